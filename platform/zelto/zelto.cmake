@@ -16,6 +16,7 @@ add_library(Zelto SHARED
   ${CMAKE_CURRENT_LIST_DIR}/src/RegisterPort.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/XmlBuilder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/GrabSession.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/FrameIds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/HugePages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/GrabResult.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/InstanceParameters.cpp

@@ -40,6 +40,7 @@ size_t CGrabResultData::GetBufferSize() const { return m_state->buffer ? m_state
 int64_t CGrabResultData::GetImageNumber() const { return m_state->imageNumber; }
 int64_t CGrabResultData::GetNumberOfSkippedImages() const { return m_state->skipped; }
 uint64_t CGrabResultData::GetBlockID() const { return m_state->info.frameId; }
+bool CGrabResultData::HasShortBlockID() const { return m_state->info.shortFrameId; }
 uint64_t CGrabResultData::GetFramesSkippedSince(uint64_t previous) const
 {
     return Internal::FramesSkipped(previous, m_state->info.frameId, m_state->info.shortFrameId);

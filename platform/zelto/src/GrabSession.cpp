@@ -76,14 +76,9 @@ void CGrabSession::Start()
 
 uint64_t FramesSkipped(uint64_t last, uint64_t id, bool shortIds)
 {
-    if (!shortIds)
-        return id > last ? id - last - 1 : 0;
-    // 16-bit block ids: 0 is passed over when the counter wraps; a step back
-    // (more than half the range ahead) is the counter starting again.
-    uint64_t step = (id - last) & 0xFFFF;
-    if (id < last && step)
-        --step;
-    return step >= 1 && step < 0x8000 ? step - 1 : 0;
+    CFrameIdFollower ids;
+    ids.Next(last, shortIds, 0);
+    return ids.Classify(id, shortIds, 0).missed;
 }
 
 int64_t BlockIdSteps(uint64_t from, uint64_t id, bool shortIds)
@@ -129,10 +124,9 @@ EWaitResult CGrabSession::Retrieve(uint32_t timeoutMs, CGrabResultPtr& result)
     SGrabResultState& state = SGrabResultState::Of(*data);
     state.info = std::move(filled);
     state.imageNumber = ++m_imageNumber;
-    if (m_lastFrameId && state.info.frameId)
-        state.skipped = int64_t(FramesSkipped(m_lastFrameId, state.info.frameId, state.info.shortFrameId));
-    if (state.info.frameId)
-        m_lastFrameId = state.info.frameId;
+    // Told apart from the camera's counter starting again by the frames'
+    // times.
+    state.skipped = int64_t(m_frameIds.Next(state.info.frameId, state.info.shortFrameId, state.info.timestamp).missed);
     state.buffer = m_buffers[index];
     state.session = weak_from_this();
     result = CGrabResultPtr(std::move(data));

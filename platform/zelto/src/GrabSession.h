@@ -5,6 +5,7 @@
 
 #include "DeviceBase.h"
 
+#include <Zelto/FrameIds.h>
 #include <Zelto/GrabResult.h>
 
 #include <atomic>
@@ -36,8 +37,9 @@ struct SPoolBuffer
 class CGrabSession;
 
 // The frames a camera sent between frame ids `last` and `id` of two results
-// in a row: 0 where the counter went back (it started again). `shortIds`:
-// 16-bit GigE Vision block ids, which wrap from 65535 to 1.
+// in a row, where their times are not known (CFrameIdFollower): 0 where the
+// counter started again. `shortIds`: 16-bit GigE Vision block ids, which
+// wrap from 65535 to 1.
 uint64_t FramesSkipped(uint64_t last, uint64_t id, bool shortIds);
 // The steps from block id `from` to `id`: positive ahead, negative behind,
 // across the wrap of 16-bit ids (65535 to 1).
@@ -105,7 +107,8 @@ private:
     std::deque<SPoolBuffer*> m_waiting;
     size_t m_queued = 0;
     int64_t m_imageNumber = 0;
-    uint64_t m_lastFrameId = 0;
+    // The frames the camera sent that this grab did not deliver.
+    CFrameIdFollower m_frameIds;
     std::atomic<bool> m_done{false};
     std::deque<std::shared_ptr<SPoolBuffer>> m_toClear;
     std::condition_variable m_clearWake;

@@ -2,6 +2,8 @@
 
 #include "GrabSession.h"
 
+#include <Zelto/FrameIds.h>
+
 #include <ZsTest/Polling.h>
 
 #include <atomic>
@@ -434,6 +436,77 @@ TEST_F(InstantCamera, TheHookSetsTheNextBlockIdAndItsWidth)
     }
     EXPECT_THROW(Mirrox::SetNextBlockId(serial, 65536, true), GenICam::InvalidArgumentException);
     EXPECT_THROW(Mirrox::SetNextBlockId(serial, 0), GenICam::InvalidArgumentException);
+}
+
+// A camera's frame ids step ahead for frames that never arrived, and start
+// again (a new acquisition, a reset) from wherever they were: the frames'
+// times tell the two apart. A camera at 100 fps (timestamps in ns); each
+// row's frames come `periods` frame periods after the one before. The
+// first two frames in a row teach the period.
+TEST(FrameIds, TheFramesTimesTellARestartOfTheCounterFromFramesThatNeverArrived)
+{
+    using EStep = CFrameIdFollower::EStep;
+    constexpr uint64_t Period = 10000000; // ns
+    constexpr uint64_t M = uint64_t(1) << 20;
+    struct SFrame
+    {
+        uint64_t id;
+        uint64_t periods;
+    };
+    const struct
+    {
+        const char* name;
+        bool shortIds;
+        std::vector<SFrame> frames;
+        EStep last;              // what the last frame's id says
+        uint64_t missed;         // of all frames
+        uint64_t clockStart = 1; // the first frame's timestamp; 0: no timestamps
+    } cases[] = {
+        // 16-bit ids starting again above half their range: the wrap rule
+        // alone reads a step of thousands ahead.
+        {"16-bit restart from 40000", true, {{39999, 0}, {40000, 1}, {1, 1}}, EStep::Restart, 0},
+        {"16-bit restart from 65000", true, {{64999, 0}, {65000, 1}, {1, 1}}, EStep::Restart, 0},
+        {"16-bit restart from 30000 (below half: behind)", true, {{29999, 0}, {30000, 1}, {1, 1}}, EStep::Behind, 0},
+        {"16-bit restart after a pause of a second", true, {{39999, 0}, {40000, 1}, {1, 100}}, EStep::Restart, 0},
+        // Frames that never arrived take their time, across the wrap too.
+        {"16-bit loss of 535 across the wrap", true, {{64999, 0}, {65000, 1}, {1, 536}}, EStep::Next, 535},
+        {"16-bit loss of 999", true, {{39999, 0}, {40000, 1}, {41000, 1000}}, EStep::Next, 999},
+        {"16-bit loss of 2", true, {{9, 0}, {10, 1}, {13, 3}}, EStep::Next, 2},
+        {"16-bit loss across the clock's wrap",
+         true,
+         {{65530, 0}, {65531, 1}, {3, 7}},
+         EStep::Next,
+         6,
+         ~uint64_t(0) - 3 * Period},
+        // 64-bit ids: jumps around 2^20.
+        {"64-bit jump of 2^20 - 1 in a period", false, {{1, 0}, {2, 1}, {M + 1, 1}}, EStep::Restart, 0},
+        {"64-bit jump of 2^20 + 1 in a period", false, {{1, 0}, {2, 1}, {M + 3, 1}}, EStep::Restart, 0},
+        {"64-bit loss of 2^20 - 2", false, {{1, 0}, {2, 1}, {M + 1, M - 1}}, EStep::Next, M - 2},
+        {"64-bit loss of 2^20", false, {{1, 0}, {2, 1}, {M + 3, M + 1}}, EStep::Next, M},
+        {"64-bit loss of 3 after a restart", false, {{5, 0}, {6, 1}, {1, 1}, {5, 4}}, EStep::Next, 3},
+        // Where the time cannot tell, the ids decide as they always did.
+        {"no timestamps: 16-bit step from 40000 to 1", true, {{39999, 0}, {40000, 1}, {1, 1}}, EStep::Next, 25535, 0},
+        {"no timestamps: 64-bit jump of 2^20", false, {{1, 0}, {2, 1}, {M + 2, 1}}, EStep::Next, M - 1, 0},
+        {"no timestamps: 64-bit jump of 2^20 + 1", false, {{1, 0}, {2, 1}, {M + 3, 1}}, EStep::Restart, 0, 0},
+        {"no period yet", true, {{40000, 0}, {1, 1}}, EStep::Next, 25535},
+        {"a clock that does not move", false, {{1, 0}, {2, 0}, {M + 1, 0}}, EStep::Next, M - 2, 5},
+        {"the same id again", true, {{7, 0}, {8, 1}, {8, 1}}, EStep::Same, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CFrameIdFollower ids;
+        uint64_t time = c.clockStart;
+        uint64_t missed = 0;
+        CFrameIdFollower::SStep step;
+        for (const SFrame& frame : c.frames) {
+            time += frame.periods * Period;
+            const uint64_t stamp = c.clockStart == 0 ? 0 : time;
+            step = ids.Next(frame.id, c.shortIds, stamp);
+            missed += step.missed;
+        }
+        EXPECT_EQ(int(step.kind), int(c.last));
+        EXPECT_EQ(missed, c.missed);
+    }
 }
 
 TEST_F(InstantCamera, FramesAreSkippedWhileNoBufferIsFree)

@@ -186,7 +186,7 @@ double CBufferedImageSink::GetUsage() const
     return std::min(1.0, usage);
 }
 
-void CBufferedImageSink::closeWriter()
+void CBufferedImageSink::closeWriter(bool failed)
 {
     int64_t end = -1;
     {
@@ -212,7 +212,7 @@ void CBufferedImageSink::closeWriter()
     }
     QMutexLocker lock(&m_mutex);
     m_closeError = error;
-    m_writing = false;
+    m_writing = failed; // a failure is told next, and may read the disk
 }
 
 int64_t CBufferedImageSink::GetWrittenBuffers() const { return m_writer ? m_writer->GetCountOfAddedImages() : 0; }
@@ -233,25 +233,10 @@ void CBufferedImageSink::DeregisterQueueEmptyProgressCallee(IQueueEmptyProgressC
     m_drainCallee = nullptr;
 }
 
-bool CBufferedImageSink::RegisterWriteFrameFailedCallee(IWriteFrameFailedCallee* callee)
+void CBufferedImageSink::RegisterWriteFrameFailedCallee(std::shared_ptr<IWriteFrameFailedCallee> callee)
 {
-    QMutexLocker told(&m_calleeMutex);
-    m_failureCallee = callee;
-    return true;
-}
-
-void CBufferedImageSink::DeregisterWriteFrameFailedCallee(IWriteFrameFailedCallee*)
-{
-    QMutexLocker told(&m_calleeMutex);
-    m_failureCallee = nullptr;
-}
-
-void CBufferedImageSink::replaceCallees(IWriteFrameFailedCallee* failure)
-{
-    // Once a report being told has been, the old callees hear no more.
-    QMutexLocker told(&m_calleeMutex);
-    m_drainCallee = nullptr;
-    m_failureCallee = failure;
+    QMutexLocker lock(&m_mutex);
+    m_failureCallee = std::move(callee);
 }
 
 void CBufferedImageSink::run()
@@ -307,38 +292,46 @@ void CBufferedImageSink::run()
         } catch (...) {
         }
         {
-            // The camera buffer or the reused buffer is free again.
+            // The camera buffer or the reused buffer is free again. A failed
+            // write still counts as one until the thread ends: reading the
+            // disk and closing the writer may hang as the write did, and an
+            // owner that must not wait leaves the sink to end by itself.
             QMutexLocker lock(&m_mutex);
             if (frame.grabResult.IsValid())
                 --m_held;
             frame = SFrame();
-            m_writing = false;
+            m_writing = failed != EFailure::None;
         }
         if (failed != EFailure::None)
             break; // a failed write ends the thread
-        // The callees are told under their lock: an owner that goes while
-        // the thread runs replaces them, and the ones it had are not told
-        // once it has.
+        // The progress callee is told under its lock: an owner that goes
+        // while the thread runs deregisters it, and it is not told once it
+        // has.
         QMutexLocker told(&m_calleeMutex);
         if (IQueueEmptyProgressCallee* drain = m_drainCallee)
             drain->QueueEmptyProgress(static_cast<unsigned long>(m_queuedCount.load()));
     }
+    // The failure callee is told under no lock: it may read the disk.
+    std::shared_ptr<IWriteFrameFailedCallee> failure;
     if (failed != EFailure::None) {
-        QMutexLocker told(&m_calleeMutex);
-        if (IWriteFrameFailedCallee* failure = m_failureCallee)
-            failure->WriteFailing();
+        QMutexLocker lock(&m_mutex);
+        failure = m_failureCallee;
     }
-    closeWriter();
-    if (failed != EFailure::None) {
-        QMutexLocker told(&m_calleeMutex);
-        if (IWriteFrameFailedCallee* failure = m_failureCallee) {
-            if (failed == EFailure::Fatal)
-                failure->FatalErrorOccured(text.c_str());
-            else if (failed == EFailure::Limit)
-                failure->FileLimitReached();
-            else
-                failure->WriteFrameFailed(hasText ? text.c_str() : nullptr);
-        }
+    if (failure)
+        failure->WriteFailing();
+    closeWriter(failed != EFailure::None);
+    if (failure) {
+        if (failed == EFailure::Fatal)
+            failure->FatalErrorOccured(text.c_str());
+        else if (failed == EFailure::Limit)
+            failure->FileLimitReached();
+        else
+            failure->WriteFrameFailed(hasText ? text.c_str() : nullptr);
+    }
+    {
+        // Told: the thread only ends now.
+        QMutexLocker lock(&m_mutex);
+        m_writing = false;
     }
     qDebug() << "BufferedImageSink thread ending";
 }

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <deque>
+#include <memory>
 #include <string>
 
 namespace Plugin {
@@ -41,7 +42,9 @@ public:
         ~IQueueEmptyProgressCallee() = default;
     };
     // Told once when writing fails, after the writer was closed with what it
-    // holds; the writer thread then ends.
+    // holds; the writer thread then ends. It is told from the writer thread
+    // under no lock that the sink's other callers take: it may read the
+    // disk, which may hang, without holding up a stop or the sink's owner.
     class IWriteFrameFailedCallee
     {
     public:
@@ -117,17 +120,15 @@ public:
     uint64_t GetDroppedCount() const { return m_droppedCount; }
 
     // Registers only while images are queued (answers false otherwise).
-    // A callee is told from the writer thread; registering, deregistering
-    // or replacing one waits for a report being told, never for a write.
+    // The callee is told from the writer thread; registering or
+    // deregistering it waits for a report being told, never for a write or
+    // the disk.
     bool RegisterQueueEmptyProgressCallee(IQueueEmptyProgressCallee* callee);
     void DeregisterQueueEmptyProgressCallee(IQueueEmptyProgressCallee* callee);
-    bool RegisterWriteFrameFailedCallee(IWriteFrameFailedCallee* callee);
-    void DeregisterWriteFrameFailedCallee(IWriteFrameFailedCallee* callee);
-    // For an owner that goes while the thread still runs: from the return
-    // on, nothing more is told of the queue's progress, and a failure is
-    // told to `failure` (which must outlive the thread; may be null). The
-    // callees registered before may be deleted then.
-    void replaceCallees(IWriteFrameFailedCallee* failure);
+    // The failure callee is shared with the sink, which keeps it until the
+    // writer thread has told it (an owner that goes while a write hangs
+    // leaves it behind); set before the first frame is added.
+    void RegisterWriteFrameFailedCallee(std::shared_ptr<IWriteFrameFailedCallee> callee);
 
 protected:
     void run() override;
@@ -141,8 +142,9 @@ private:
     };
     // A reused buffer that no queued frame holds (under the lock).
     Zelto::CZeltoImage* freeBuffer(size_t bytes);
-    // Closes the writer in the writer thread and keeps the outcome.
-    void closeWriter();
+    // Closes the writer in the writer thread and keeps the outcome; after a
+    // failed write the thread still counts as writing.
+    void closeWriter(bool failed);
 
     bool m_stop = false;
     bool m_finishing = false; // end once the queue is empty
@@ -159,10 +161,10 @@ private:
     uint64_t m_frameBytes = 0; // of the frame queued last
     int64_t m_endFrameIndex = -1;
     std::string m_closeError;
-    // Held while a callee is told, and while callees change.
+    // Held while the progress callee is told, and while it changes.
     QRecursiveMutex m_calleeMutex;
     IQueueEmptyProgressCallee* m_drainCallee = nullptr;
-    IWriteFrameFailedCallee* m_failureCallee = nullptr;
+    std::shared_ptr<IWriteFrameFailedCallee> m_failureCallee; // under m_mutex
     const int64_t m_capacity;
     std::atomic<uint64_t> m_queuedCount{0};
     std::atomic<uint64_t> m_droppedCount{0};

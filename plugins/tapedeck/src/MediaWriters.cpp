@@ -131,8 +131,8 @@ void CDiskSpaceGuard::Check(const GenICam::gcstring& baseFileName, uint64_t fram
     const uint64_t needed = reserve > UINT64_MAX - frames ? UINT64_MAX : reserve + frames;
     if (available < needed)
         GCTHROW(RuntimeException,
-                "The disk is full: " + std::to_string(available >> 20) + " MiB free in " + folder
-                    + ", where a recording keeps " + std::to_string(reserve >> 20)
+                "Too little space is left on the disk for the recording: " + std::to_string(available >> 20)
+                    + " MiB free in " + folder + ", where a recording keeps " + std::to_string(reserve >> 20)
                     + " MiB free to finish its file beside room for the next frames ("
                     + std::to_string((frames + (1 << 20) - 1) >> 20) + " MiB).");
 }

@@ -15,6 +15,7 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <mutex>
 #include <new>
 
 #ifdef __GLIBC__
@@ -24,6 +25,98 @@
 namespace Plugin {
 namespace Tapedeck {
 namespace Internal {
+
+// Hears the writer thread when a write fails, whether or not its controller
+// is still there (a write that had not returned may return after it has
+// gone, and fail). The disk is read here, from the writer thread and under
+// no lock: a disk that fails and then hangs holds up nothing but the
+// thread. The controller, while there, is told under this callee's lock,
+// which its destructor takes, of what was read; once it has gone, how the
+// writing ended is kept for the summary told as the thread ends, and the
+// failure itself has nobody left to be told to.
+class CRecordingController::CWriterCallee final : public CBufferedImageSink::IWriteFrameFailedCallee
+{
+public:
+    CWriterCallee(CRecordingController* owner, IMediaWriter* writer, std::shared_ptr<std::atomic<EFailure>> failure)
+        : m_owner(owner), m_writer(writer), m_failure(std::move(failure))
+    {}
+    void setBaseFileName(const QString& baseFileName)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_baseFileName = baseFileName;
+    }
+    // The controller goes: from the return on, it is not told.
+    void detach()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_owner = nullptr;
+    }
+    // The bytes of the frame queued last: the room the next writes need.
+    std::atomic<uint64_t> frameBytes{0};
+
+    void WriteFailing() override
+    {
+        // Read before the writer is closed: a frame is written only with
+        // room for it and the next beyond the reserve, and a disk with less
+        // is full for the recording.
+        m_disk = readDisk(CDiskSpaceGuard::NeededBytes(frameBytes), true);
+    }
+    void WriteFrameFailed(const char* text) override { tell(EReport::Write, text); }
+    void FatalErrorOccured(const char* text) override { tell(EReport::Fatal, text); }
+    void FileLimitReached() override
+    {
+        *m_failure = EFailure::Writer;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_owner)
+            m_owner->FileLimitReached();
+    }
+
+private:
+    enum class EReport
+    {
+        Write,
+        Fatal
+    };
+    struct SDisk
+    {
+        QString problem; // empty: the disk is not to blame
+        bool full = false;
+    };
+    SDisk readDisk(uint64_t bytes, bool afterFailedWrite) const
+    {
+        QString base;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            base = m_baseFileName;
+        }
+        SDisk disk;
+        disk.problem = diskProblemOf(base, bytes, afterFailedWrite, &disk.full);
+        return disk;
+    }
+    void tell(EReport report, const char* text)
+    {
+        // The sink reads the disk before it closes the writer (closing gives
+        // back the room the file held ahead); where that was not done it is
+        // read now. What the files hold is read once closed.
+        const SDisk disk = m_disk ? *m_disk : readDisk(0, false);
+        const QString kept = keptTextOf(m_writer);
+        *m_failure = disk.problem.isEmpty() ? EFailure::Writer : disk.full ? EFailure::DiskFull : EFailure::Disk;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_owner)
+            return;
+        if (report == EReport::Fatal)
+            m_owner->fatalError(text, disk.problem, disk.full, kept);
+        else
+            m_owner->writeFailed(text, disk.problem, disk.full, kept);
+    }
+
+    mutable std::mutex m_mutex;
+    CRecordingController* m_owner; // under m_mutex
+    QString m_baseFileName;        // under m_mutex
+    IMediaWriter* const m_writer;  // goes after the writer thread has ended
+    const std::shared_ptr<std::atomic<EFailure>> m_failure;
+    std::optional<SDisk> m_disk; // writer thread
+};
 
 CRecordingController::CRecordingController(QSharedPointer<CRecordingOptions> options,
                                            IMediaImageController* imageController, IMediaWriter* writer,
@@ -35,61 +128,29 @@ CRecordingController::CRecordingController(QSharedPointer<CRecordingOptions> opt
     m_statusBar = new RecordingStatusBar(QApplication::activeWindow());
     m_state = ERecordingState::Initializing;
     m_sink = new CBufferedImageSink(m_writer, m_options ? m_options->getQueueBufferSize() : 0);
-    m_sink->RegisterWriteFrameFailedCallee(this);
+    m_writerCallee = std::make_shared<CWriterCallee>(this, m_writer, m_failure);
+    m_sink->RegisterWriteFrameFailedCallee(m_writerCallee);
     connect(m_imageController, &IMediaImageController::requestStopRecording, this,
             &CRecordingController::stopRecording);
     m_imageController->RegisterImageSelectedCallback([this] { return AddImageToBufferedSink(); });
     connect(&m_statisticsTimer, &QTimer::timeout, this, &CRecordingController::onUpdateStatisticsTimer);
 }
 
-// Hears the writer thread once its controller has gone (a write that had
-// not returned may return then, and fail): keeps how the writing ended for
-// the summary told as the thread ends. The failure itself has nobody left
-// to be told to.
-class CRecordingController::CLateWriteCallee final : public CBufferedImageSink::IWriteFrameFailedCallee
-{
-public:
-    CLateWriteCallee(QString baseFileName, uint64_t frameBytes, std::shared_ptr<std::atomic<EFailure>> failure)
-        : m_baseFileName(std::move(baseFileName)), m_frameBytes(frameBytes), m_failure(std::move(failure))
-    {}
-    void WriteFailing() override
-    {
-        // Read before the writer is closed, as the controller does.
-        m_disk = diskState(m_baseFileName, CDiskSpaceGuard::NeededBytes(m_frameBytes), true);
-    }
-    void WriteFrameFailed(const char*) override { *m_failure = byDisk(); }
-    void FatalErrorOccured(const char*) override { *m_failure = byDisk(); }
-    void FileLimitReached() override { *m_failure = EFailure::Writer; }
-
-private:
-    EFailure byDisk() const
-    {
-        const CDiskSpaceGuard::EState state = m_disk ? *m_disk : diskState(m_baseFileName, 0, false);
-        if (state == CDiskSpaceGuard::EState::Writable)
-            return EFailure::Writer;
-        return state == CDiskSpaceGuard::EState::Full ? EFailure::DiskFull : EFailure::Disk;
-    }
-
-    const QString m_baseFileName;
-    const uint64_t m_frameBytes;
-    const std::shared_ptr<std::atomic<EFailure>> m_failure;
-    std::optional<CDiskSpaceGuard::EState> m_disk;
-};
-
 CRecordingController::~CRecordingController()
 {
     m_statisticsTimer.stop();
+    // What the writer thread tells from now on goes to the callee alone,
+    // which the sink keeps.
+    m_sink->DeregisterQueueEmptyProgressCallee(this);
+    m_writerCallee->detach();
     if (!m_sink->stopUnlessWriting()) {
         // A write that has not returned (a stalled disk) is never waited
         // for here: the sink and the writer go once it has. The writer
-        // finishes its file when it is deleted. What the writer thread
-        // tells from now on goes to a callee that stays until then.
+        // finishes its file when it is deleted.
         CBufferedImageSink* sink = m_sink;
         IMediaWriter* writer = m_writer;
-        auto late = std::make_shared<CLateWriteCallee>(m_baseFileName, m_frameBytes, m_failure);
-        sink->replaceCallees(late.get());
         auto done = std::make_shared<std::atomic<bool>>(false);
-        const auto release = [sink, writer, done, late] {
+        const auto release = [sink, writer, done] {
             if (done->exchange(true))
                 return;
             delete writer;
@@ -181,6 +242,7 @@ void CRecordingController::StartRecording(const QString& cameraName)
         return;
     }
     m_baseFileName = makeBaseFileName(folder, cameraName, QDateTime::currentDateTime());
+    m_writerCallee->setBaseFileName(m_baseFileName);
     // A disk that cannot take the recording is named before any file is
     // made: no empty file is left behind.
     const QString problem = diskProblem(0);
@@ -214,7 +276,7 @@ void CRecordingController::StartRecording(const QString& cameraName)
         }
         m_paused = Clock::duration(0);
         m_stopMarked = false;
-        m_lastFrameId = 0;
+        m_frameIds.Reset();
         m_delivered = 0;
         m_accepted = 0;
         m_lost = 0;
@@ -224,7 +286,7 @@ void CRecordingController::StartRecording(const QString& cameraName)
         m_slowWriterTold = false;
         m_stalledDiskTold = false;
         m_slowRefusals = 0;
-        m_frameBytes = 0;
+        m_writerCallee->frameBytes = 0;
         *m_failure = EFailure::None;
         m_shutDown = false;
         m_queueDiscarded = false;
@@ -274,7 +336,7 @@ void CRecordingController::PauseRecording(bool pause)
             m_pauseStart = m_now();
         } else if (!pause && paused) {
             m_paused += m_now() - m_pauseStart;
-            m_lastFrameId = 0; // frames during the pause are not missed ones
+            m_frameIds.Forget(); // frames during the pause are not missed ones
         }
     }
     SetState(pause ? ERecordingState::Paused : ERecordingState::Started);
@@ -291,34 +353,34 @@ void CRecordingController::onCameraBufferAvailable(const Zelto::CGrabResultPtr& 
     const Clock::time_point now = m_now();
     // Frames the camera sent that never reached the recorder (its buffers
     // were all taken, the link lost them) count as dropped too.
-    // Counted from the frame ids, across the wrap of a 16-bit block id.
+    // Counted from the frame ids, across the wrap of a 16-bit block id; the
+    // frames' times tell the camera's counter starting again from a loss.
     const uint64_t id = grabResult->GetBlockID();
+    const uint64_t timestamp = grabResult->GetTimeStamp();
+    using EStep = Zelto::CFrameIdFollower::EStep;
+    const Zelto::CFrameIdFollower::SStep step = m_frameIds.Classify(id, grabResult->HasShortBlockID(), timestamp);
     uint64_t missed = 0;
-    if (m_lastFrameId != 0 && id != 0) {
-        const int64_t step = grabResult->GetBlockIdStepsFrom(m_lastFrameId);
-        if (step < 0 && uint64_t(-step) <= LateFrames && (m_missedBehind >> (-step - 1)) & 1u) {
-            // A frame the recording counted as missed when a newer one came
-            // came late after all (its packets were resent while the next
-            // frame was complete): it stays counted as dropped, and the
-            // video keeps the camera's order.
-            m_missedBehind &= ~(uint64_t(1) << (-step - 1));
-            return;
-        }
-        if (step > 0 && uint64_t(step) <= (1u << 20)) {
-            missed = uint64_t(step) - 1;
-            m_missedBehind = uint64_t(step) >= LateFrames ? 0 : m_missedBehind << step;
-            m_missedBehind |= (uint64_t(1) << std::min<uint64_t>(missed, LateFrames)) - 1;
-            m_missedBehind &= (uint64_t(1) << LateFrames) - 1;
-        } else if (step != 0) {
-            // Any other step back, or one far ahead: the camera started its
-            // counter again, and a new sequence of frames begins.
-            m_missedBehind = 0;
-        }
-        // The same id again: one more frame the camera delivered.
-    } else {
+    if (step.kind == EStep::Behind && uint64_t(-step.steps) <= LateFrames
+        && (m_missedBehind >> (-step.steps - 1)) & 1u) {
+        // A frame the recording counted as missed when a newer one came
+        // came late after all (its packets were resent while the next
+        // frame was complete): it stays counted as dropped, and the video
+        // keeps the camera's order.
+        m_missedBehind &= ~(uint64_t(1) << (-step.steps - 1));
+        return;
+    }
+    if (step.kind == EStep::Next) {
+        missed = step.missed;
+        m_missedBehind = uint64_t(step.steps) >= LateFrames ? 0 : m_missedBehind << step.steps;
+        m_missedBehind |= (uint64_t(1) << std::min<uint64_t>(missed, LateFrames)) - 1;
+        m_missedBehind &= (uint64_t(1) << LateFrames) - 1;
+    } else if (step.kind != EStep::Same) {
+        // Any other step back, a restart ahead, or no frame before: a new
+        // sequence of frames begins. (The same id again is one more frame
+        // the camera delivered.)
         m_missedBehind = 0;
     }
-    m_lastFrameId = id;
+    m_frameIds.Take(id, timestamp, step);
     m_delivered += missed + 1;
     m_lost += missed;
     // An incomplete frame (packets lost on the link) is dropped like one
@@ -374,7 +436,7 @@ bool CRecordingController::AddImageToBufferedSink()
     m_currentSelected = true;
     ++m_selected;
     try {
-        m_frameBytes = m_grabResult->GetPayloadSize();
+        m_writerCallee->frameBytes = m_grabResult->GetPayloadSize();
         const bool queued = m_sink->Add(m_grabResult, frameIndex());
         if (queued) {
             ++m_accepted;
@@ -687,9 +749,15 @@ CDiskSpaceGuard::EState CRecordingController::diskState(const QString& baseFileN
 
 QString CRecordingController::diskProblem(uint64_t bytes, bool afterFailedWrite, bool* full) const
 {
-    const GenICam::gcstring base(m_baseFileName.toUtf8().constData());
-    const QString folder = QDir::toNativeSeparators(QFileInfo(m_baseFileName).absolutePath());
-    const CDiskSpaceGuard::EState state = diskState(m_baseFileName, bytes, afterFailedWrite);
+    return diskProblemOf(m_baseFileName, bytes, afterFailedWrite, full);
+}
+
+QString CRecordingController::diskProblemOf(const QString& baseFileName, uint64_t bytes, bool afterFailedWrite,
+                                            bool* full)
+{
+    const GenICam::gcstring base(baseFileName.toUtf8().constData());
+    const QString folder = QDir::toNativeSeparators(QFileInfo(baseFileName).absolutePath());
+    const CDiskSpaceGuard::EState state = diskState(baseFileName, bytes, afterFailedWrite);
     if (full)
         *full = state == CDiskSpaceGuard::EState::Full;
     switch (state) {
@@ -701,17 +769,25 @@ QString CRecordingController::diskProblem(uint64_t bytes, bool afterFailedWrite,
     case CDiskSpaceGuard::EState::Full: {
         const uint64_t available = CDiskSpaceGuard::AvailableBytes(base);
         const uint64_t reserve = std::max<uint64_t>(CDiskSpaceGuard::ReserveBytes(), 1 << 20);
-        if (bytes == 0 || available < reserve)
+        // Full only where not a MiB is left; otherwise the recording's
+        // reserve (and the room for the next frames) is what is missing.
+        if (available < (1 << 20))
             return tr("The disk is full. %1 MiB are free in %2; a recording keeps at least %3 MiB free to finish "
                       "its file.")
                 .arg(available >> 20)
                 .arg(folder)
                 .arg(reserve >> 20);
+        if (bytes == 0 || available < reserve)
+            return tr("Too little space is left on the disk of the folder %1 for the recording: %2 MiB are free, and "
+                      "a recording keeps at least %3 MiB free to finish its file.")
+                .arg(folder)
+                .arg(available >> 20)
+                .arg(reserve >> 20);
         // Beyond the reserve, too little for the frames to come.
-        return tr("The disk is full. %1 MiB are free in %2; a recording keeps %3 MiB free to finish its file, "
-                  "beside room for the next frames (%4 MiB).")
-            .arg(available >> 20)
+        return tr("Too little space is left on the disk of the folder %1 for the recording: %2 MiB are free, and a "
+                  "recording keeps %3 MiB free to finish its file, beside room for the next frames (%4 MiB).")
             .arg(folder)
+            .arg(available >> 20)
             .arg(reserve >> 20)
             .arg((bytes + (1 << 20) - 1) >> 20);
     }
@@ -723,12 +799,12 @@ QString CRecordingController::diskProblem(uint64_t bytes, bool afterFailedWrite,
     return QString();
 }
 
-QString CRecordingController::keptText() const
+QString CRecordingController::keptTextOf(IMediaWriter* writer)
 {
     // Told from the writer thread once it has closed the writer: the files
     // hold what they will hold.
-    const int64_t kept = m_writer->GetCountOfKeptImages();
-    const GenICam::gcstring file = m_writer->GetFileName();
+    const int64_t kept = writer->GetCountOfKeptImages();
+    const GenICam::gcstring file = writer->GetFileName();
     if (file.empty())
         return kept > 0
             ? tr("The recording was stopped; the %n images written until then have been kept.", nullptr, int(kept))
@@ -747,35 +823,7 @@ QString CRecordingController::keptText() const
     return tr("The recording was stopped; no frame had been written, and no file was left.");
 }
 
-void CRecordingController::WriteFailing()
-{
-    // A frame is written only with room for it and the next beyond the
-    // reserve: a disk with less is full for the recording.
-    bool full = false;
-    m_failedDisk = diskProblem(CDiskSpaceGuard::NeededBytes(m_frameBytes), true, &full);
-    m_failedDiskFull = full;
-}
-
-QString CRecordingController::failedDisk(bool* full) const
-{
-    // The sink reads the disk before it closes the writer (closing gives
-    // back the room the file held ahead); a caller that did not leaves it
-    // to be read now.
-    if (!m_failedDisk)
-        return diskProblem(0, false, full);
-    if (full)
-        *full = m_failedDiskFull;
-    return *m_failedDisk;
-}
-
-void CRecordingController::WriteFrameFailed(const char* text)
-{
-    bool full = false;
-    const QString problem = failedDisk(&full);
-    writeFailed(text, problem, full);
-}
-
-void CRecordingController::writeFailed(const char* text, QString problem, bool diskFull)
+void CRecordingController::writeFailed(const char* text, QString problem, bool diskFull, const QString& kept)
 {
     *m_failure = problem.isEmpty() ? EFailure::Writer : diskFull ? EFailure::DiskFull : EFailure::Disk;
     const QString detail = QString::fromLocal8Bit(text ? text : "");
@@ -787,7 +835,7 @@ void CRecordingController::writeFailed(const char* text, QString problem, bool d
         if (!problem.endsWith(QLatin1Char('.')))
             problem += QLatin1Char('.');
     }
-    fail(problem + QLatin1Char(' ') + keptText(), detail);
+    fail(problem + QLatin1Char(' ') + kept, detail);
 }
 
 void CRecordingController::FileLimitReached()
@@ -797,14 +845,12 @@ void CRecordingController::FileLimitReached()
          QString());
 }
 
-void CRecordingController::FatalErrorOccured(const char* text)
+void CRecordingController::fatalError(const char* text, const QString& disk, bool diskFull, const QString& kept)
 {
     const QString detail = QString::fromLocal8Bit(text ? text : "");
     // A writer that failed for want of a disk says so.
-    bool full = false;
-    const QString disk = failedDisk(&full);
     if (!disk.isEmpty()) {
-        writeFailed(text, disk, full);
+        writeFailed(text, disk, diskFull, kept);
         return;
     }
     *m_failure = EFailure::Writer;

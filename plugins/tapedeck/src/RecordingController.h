@@ -7,6 +7,7 @@
 #include "Tapedeck/RecordingOptions.h"
 #include "Tapedeck/RecordingState.h"
 
+#include <Zelto/FrameIds.h>
 #include <Zelto/GrabResult.h>
 
 #include <QDateTime>
@@ -37,7 +38,6 @@ class IMediaWriter;
 class CRecordingController
     : public QObject
     , public CBufferedImageSink::IQueueEmptyProgressCallee
-    , public CBufferedImageSink::IWriteFrameFailedCallee
 {
     Q_OBJECT
 public:
@@ -84,7 +84,9 @@ public:
     static constexpr int StalledDiskMilliseconds = 2000;
     // A frame at most this many behind the newest one that was counted as
     // missed came late (a GigE stream has at most 16 frames in flight); any
-    // other frame behind the newest is the camera's counter starting again.
+    // other frame behind the newest is the camera's counter starting again,
+    // as is a step ahead that the frames' times tell from a loss
+    // (Zelto::CFrameIdFollower).
     static constexpr uint64_t LateFrames = 32;
     // Frames still to be written; true while the writer thread runs.
     quint64 framesLeft() const;
@@ -116,10 +118,6 @@ public:
     void setClock(std::function<Clock::time_point()> now);
 
     void QueueEmptyProgress(unsigned long remaining) override;
-    void WriteFrameFailed(const char* text) override;
-    void FileLimitReached() override;
-    void FatalErrorOccured(const char* text) override;
-    void WriteFailing() override;
 
 public slots:
     void onCameraBufferAvailable(const Zelto::CGrabResultPtr& grabResult);
@@ -149,14 +147,15 @@ private:
     // when the disk is not to blame.
     // With `full`, says whether the disk is full (for the recording).
     QString diskProblem(uint64_t bytes, bool afterFailedWrite = false, bool* full = nullptr) const;
-    // The disk's problem when a write failed: as read before the writer was
-    // closed, or read now where that was not done.
-    QString failedDisk(bool* full = nullptr) const;
+    static QString diskProblemOf(const QString& baseFileName, uint64_t bytes, bool afterFailedWrite, bool* full);
     // Ends the recording after a failed write, with the disk's problem or,
-    // where the disk is not to blame, the writer's text.
-    void writeFailed(const char* text, QString problem, bool diskFull = false);
+    // where the disk is not to blame, the writer's text, and what the files
+    // kept (read by the writer thread).
+    void writeFailed(const char* text, QString problem, bool diskFull, const QString& kept);
+    void fatalError(const char* text, const QString& disk, bool diskFull, const QString& kept);
+    void FileLimitReached();
     // What the writer's files hold after a failure, as the user finds them.
-    QString keptText() const;
+    static QString keptTextOf(IMediaWriter* writer);
     // How the writing ended, when it failed (writer thread): frames taken
     // for the recording but not in its files were lost then.
     enum class EFailure
@@ -176,8 +175,8 @@ private:
         EFailure failure = EFailure::None;
     };
     SSummaryCounts summaryCounts() const;
-    // What is left of a writer thread's callee once the controller has gone.
-    class CLateWriteCallee;
+    // Hears the writer thread's failures, and outlives the controller.
+    class CWriterCallee;
     // What keeps the disk of the recording's folder from taking the bytes
     // (a full disk also where less than the reserve is free).
     static CDiskSpaceGuard::EState diskState(const QString& baseFileName, uint64_t bytes, bool afterFailedWrite);
@@ -232,7 +231,7 @@ private:
     bool m_stopMarked = false;
     // Frames the camera sent while recording (its frame numbers tell the
     // ones that never arrived) and frames the queue took.
-    uint64_t m_lastFrameId = 0;
+    Zelto::CFrameIdFollower m_frameIds;
     // The frames behind the newest counted as missed that have not come
     // late: bit n for the frame n + 1 behind it (LateFrames of them).
     uint64_t m_missedBehind = 0;
@@ -248,18 +247,13 @@ private:
     bool m_stalledDiskTold = false;
     int m_slowRefusals = 0;         // refused while the disk answered
     int64_t m_writtenAtRefusal = 0; // frames written at the first of them
-    // The bytes of the frame queued last: the room the next writes need.
-    std::atomic<uint64_t> m_frameBytes{0};
     // Shared with what outlives the controller: a write that had not
     // returned may fail after it has gone, and the summary told then says so.
     std::shared_ptr<std::atomic<EFailure>> m_failure = std::make_shared<std::atomic<EFailure>>(EFailure::None);
+    std::shared_ptr<CWriterCallee> m_writerCallee;
     bool m_shutDown = false;
     bool m_queueDiscarded = false; // the frames still queued were counted as dropped
     bool m_opened = false;         // the writer's file was begun
-    // The disk's problem (empty: none) as read when a write failed, before
-    // the writer was closed (writer thread).
-    std::optional<QString> m_failedDisk;
-    bool m_failedDiskFull = false;
     // What the files hold is told once the write that did not return does.
     bool m_outcomePending = false;
     std::atomic<bool> m_endedUnasked{false};

@@ -42,7 +42,11 @@ CTapedeckService::CTapedeckService(QObject* parent)
 
 CTapedeckService::~CTapedeckService()
 {
-    m_thread.quit();
+    // The thread ends after what was queued to it: the frames the camera
+    // delivered until now are counted by their recordings (those that a
+    // stalled disk keeps from the file too).
+    QMetaObject::invokeMethod(
+        this, [this] { m_thread.quit(); }, Qt::QueuedConnection);
     // The thread may be finishing a recording that its camera's close ended
     // (the viewer quits): that waits for the disk within its bound, and the
     // window says so meanwhile. The same window goes on while the

@@ -23,6 +23,7 @@
 #include <tiffio.h>
 
 #include <cstring>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -474,7 +475,8 @@ TEST(Recording, AFullDiskStopsTheRecordingWithAPlayableMp4AndSaysWhy)
             controller.UpdateStatistics();
             return controller.GetStatistics().imagesWritten == 10;
         }));
-        // The disk fills up: no free space beyond the reserve any more.
+        // The disk fills up: no free space beyond the reserve any more
+        // (the disk itself keeps room: it is not full).
         const uint64_t reserve = CDiskSpaceGuard::ReserveBytes();
         CDiskSpaceGuard::SetReserveBytes(uint64_t(1) << 62);
         feed(*camera, controller, 1);
@@ -482,9 +484,12 @@ TEST(Recording, AFullDiskStopsTheRecordingWithAPlayableMp4AndSaysWhy)
         CDiskSpaceGuard::SetReserveBytes(reserve);
         ASSERT_TRUE(failed);
         EXPECT_EQ(controller.GetState(), ERecordingState::Error);
-        EXPECT_TRUE(failures.at(0).at(1).toString().contains(QStringLiteral("The disk is full")))
+        EXPECT_TRUE(failures.at(0).at(1).toString().contains(
+            QStringLiteral("Too little space is left on the disk for the recording: ")))
             << failures.at(0).at(1).toString().toStdString();
-        EXPECT_TRUE(failures.at(0).at(0).toString().startsWith(QStringLiteral("The disk is full.")))
+        EXPECT_TRUE(failures.at(0).at(0).toString().startsWith(
+            QStringLiteral("Too little space is left on the disk of the folder %1 for the recording: ")
+                .arg(QDir::toNativeSeparators(dir.path()))))
             << failures.at(0).at(0).toString().toStdString();
         file = controller.baseFileName() + QStringLiteral(".mp4");
     } // the controller goes, as the service lets it go after a failure
@@ -1059,7 +1064,9 @@ TEST(Recording, AFailedWriteIsToldByTheDiskAsItWasWhenTheWriteFailed)
         ASSERT_EQ(CDiskSpaceGuard::ReserveBytes(), uint64_t(1) << 62); // the disk looks full now
         const QString message = failures.at(0).at(0).toString();
         EXPECT_TRUE(message.contains(c.message)) << message.toStdString();
-        EXPECT_FALSE(message.contains(QStringLiteral("The disk is full"))) << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("The disk is full"))
+                     || message.contains(QStringLiteral("Too little space is left")))
+            << message.toStdString();
     }
 }
 
@@ -1298,6 +1305,108 @@ TEST(Recording, EveryFrameIsCountedOnceWhateverTheCamerasFrameIdsDo)
     }
 }
 
+// A camera whose counter starts again while it streams, from anywhere in
+// the range of its 16-bit or 64-bit ids, beside frames that really never
+// arrived (the camera found no free buffer for them: it counts them): the
+// recording and the grab tell the two apart by the frames' times. A restart
+// costs no frame, a loss counts as many as the camera lost, and the summary
+// adds up.
+TEST(Recording, ACounterThatStartsAgainIsNoLossAndFramesThatNeverCameAre)
+{
+    constexpr uint64_t M = uint64_t(1) << 20;
+    const struct
+    {
+        const char* name;
+        bool shortIds;
+        uint64_t firstId;
+        bool lose;                                 // frames are lost before the restart
+        std::function<uint64_t(uint64_t)> restart; // the id after the newest one; null: none
+    } cases[] = {
+        {"16-bit restart from above half the range", true, 39990, false, [](uint64_t) { return 1; }},
+        {"16-bit restart from near the wrap", true, 64990, false, [](uint64_t) { return 1; }},
+        {"16-bit restart from below half the range", true, 29990, false, [](uint64_t) { return 1; }},
+        {"16-bit loss across the wrap, then a restart", true, 65512, true, [](uint64_t) { return 1; }},
+        {"64-bit jump just under 2^20", false, 1, false, [](uint64_t id) { return id + M - 1; }},
+        {"64-bit jump just over 2^20", false, 1, false, [](uint64_t id) { return id + M + 1; }},
+        {"64-bit loss, then a jump just under 2^20", false, 1000, true, [](uint64_t id) { return id + M - 1; }},
+        {"64-bit loss alone", false, 1, true, nullptr},
+    };
+    auto camera = openCamera("Mono8", 32, 24);
+    node<GenApi::IBoolean>(camera->GetNodeMap(), "AcquisitionFrameRateEnable")->SetValue(true);
+    node<GenApi::IFloat>(camera->GetNodeMap(), "AcquisitionFrameRate")->SetValue(100.0);
+    camera->MaxNumBuffer.SetValue(16);
+    auto* underruns = node<GenApi::IInteger>(camera->GetStreamGrabberNodeMap(), "Statistic_Buffer_Underrun_Count");
+    const GenICam::gcstring serial = camera->GetDeviceInfo().GetSerialNumber();
+    const std::shared_ptr<void> restore(nullptr, [serial](void*) { Zelto::Mirrox::SetNextBlockId(serial, 1, false); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        CLogCollector log;
+        int fed = 0;
+        int64_t skippedByTheGrab = 0;
+        int64_t lostAtTheRestart = -1;
+        int64_t lost = 0;
+        {
+            CRecordingController controller(options(dir.path(), EOutputType::ImageSequence), everyFrame(),
+                                            new CTiffMediaWriter);
+            controller.StartRecording(QStringLiteral("Ids"));
+            Zelto::Mirrox::SetNextBlockId(serial, c.firstId, c.shortIds);
+            camera->StartGrabbing(Zelto::GrabStrategy_OneByOne, Zelto::GrabLoop_ProvidedByUser);
+            const int64_t underrunsBefore = underruns->GetValue();
+            uint64_t newest = 0;
+            // Hands the next frame to the recording as the service would.
+            const auto next = [&] {
+                Zelto::CGrabResultPtr result;
+                if (!camera->RetrieveResult(5000, result) || !result->GrabSucceeded())
+                    return Zelto::CGrabResultPtr();
+                newest = result->GetBlockID();
+                skippedByTheGrab += result->GetNumberOfSkippedImages();
+                controller.onCameraBufferAvailable(result);
+                ++fed;
+                return result;
+            };
+            for (int i = 0; i < 5; ++i)
+                ASSERT_TRUE(next().IsValid());
+            if (c.lose) {
+                // Nothing is taken until the camera has lost frames for want
+                // of a buffer; then what it holds, and more.
+                ASSERT_TRUE(waitFor([&] { return underruns->GetValue() >= underrunsBefore + 5; }));
+                for (int i = 0; i < 20; ++i)
+                    ASSERT_TRUE(next().IsValid());
+            }
+            if (c.restart) {
+                const uint64_t first = c.restart(newest);
+                Zelto::Mirrox::SetNextBlockId(serial, first, c.shortIds);
+                Zelto::CGrabResultPtr result;
+                do {
+                    result = next();
+                    ASSERT_TRUE(result.IsValid());
+                } while (result->GetBlockID() != first);
+                lostAtTheRestart = result->GetNumberOfSkippedImages();
+                for (int i = 0; i < 5; ++i)
+                    ASSERT_TRUE(next().IsValid());
+            }
+            camera->StopGrabbing();
+            lost = underruns->GetValue() - underrunsBefore;
+            ASSERT_TRUE(stopped(controller));
+            controller.shutDown();
+        }
+        if (c.lose) {
+            EXPECT_GE(lost, 5);
+        }
+        if (c.restart) {
+            EXPECT_EQ(lostAtTheRestart, 0) << "the grab counts the restart as frames skipped";
+        }
+        EXPECT_EQ(skippedByTheGrab, lost);
+        const SSummary summary = summaryOf(log);
+        EXPECT_EQ(summary.held, fed);
+        EXPECT_EQ(summary.delivered, fed + lost)
+            << log.matching(QStringLiteral("holds")).join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(summary.dropped, lost);
+        EXPECT_EQ(summary.delivered, summary.held + summary.dropped + summary.skipped + summary.lost);
+    }
+}
+
 // The chosen sampling leaves frames out on purpose: they are counted as
 // skipped, apart from the frames that were lost, in the status bar and in
 // the summary.
@@ -1400,8 +1509,9 @@ TEST(Recording, DisksThatCannotTakeTheRecordingAreNamedAndLeaveNoEmptyFile)
         int written; // -1: the start fails
     } cases[] = {
         {"below the reserve", disks + QStringLiteral("/small"), EOutputType::Video,
-         QStringLiteral("The recording could not be started. The disk is full. 8 MiB are free in %1; a recording keeps "
-                        "at least 32 MiB free to finish its file.")
+         QStringLiteral("The recording could not be started. Too little space is left on the disk of the folder %1 "
+                        "for the recording: 8 MiB are free, and a recording keeps at least 32 MiB free to finish its "
+                        "file.")
              .arg(disks + QStringLiteral("/small")),
          -1},
         {"read-only", disks + QStringLiteral("/readonly"), EOutputType::Video,
@@ -1498,7 +1608,7 @@ TEST(Recording, ADiskThatFillsMidRecordingSaysWhyOnce)
             message = failures.at(0).at(0).toString();
             controller.shutDown(true);
         }
-        EXPECT_TRUE(message.startsWith(QStringLiteral("The disk is full. "))
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Too little space is left on the disk of the folder "))
                     && message.contains(
                         QStringLiteral("MiB free to finish its file, beside room for the next frames (1 MiB).")))
             << message.toStdString();

@@ -251,6 +251,22 @@ private:
     std::thread m_watchdog;
 };
 
+// True while a thread of this process waits for a disk in the kernel (as
+// on a frozen file system): its state is "D".
+bool aThreadWaitsForTheDisk()
+{
+    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(task));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const int end = line.lastIndexOf(')');
+        if (end >= 0 && line.mid(end + 2, 1) == "D")
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 // However the camera ends - its connection lost, closed, removed from the
@@ -632,6 +648,8 @@ TEST(RecordingService, QuittingWhileTheDiskStallsIsBoundedAndLeavesAPlayableMp4)
                 .match(summary);
         ASSERT_TRUE(counts.hasMatch()) << summary.toStdString();
         EXPECT_EQ(counts.captured(1).toInt(), framesInVideo(file)) << summary.toStdString();
+        // Those the camera delivered after the freeze too.
+        EXPECT_EQ(counts.captured(2).toInt(), queued ? 260 : 60) << summary.toStdString();
         int told = counts.captured(1).toInt();
         auto parts = QRegularExpression(QStringLiteral("(\\d+) (?:was|were) ")).globalMatch(counts.captured(3));
         while (parts.hasNext())
@@ -706,6 +724,7 @@ TEST(RecordingService, ADiskThatStallsAndFailsAfterTheViewerQuitIsToldTrue)
             .match(summary);
     ASSERT_TRUE(counts.hasMatch()) << summary.toStdString();
     EXPECT_EQ(counts.captured(1).toInt(), kept) << summary.toStdString();
+    EXPECT_EQ(counts.captured(2).toInt(), 260) << "the frames delivered after the freeze are named too";
     EXPECT_EQ(framesInVideo(file), kept) << "the file plays with the frames the summary counts";
     const QRegularExpressionMatch lost =
         QRegularExpression(QStringLiteral("(\\d+) (?:was|were) lost when the disk failed$")).match(counts.captured(3));
@@ -716,6 +735,64 @@ TEST(RecordingService, ADiskThatStallsAndFailsAfterTheViewerQuitIsToldTrue)
     while (parts.hasNext())
         told += parts.next().captured(1).toInt();
     EXPECT_EQ(told, counts.captured(2).toInt()) << summary.toStdString();
+}
+
+// A write fails and the disk then stalls (a disk of its own,
+// ZS_STALLING_DISK, frozen by the test): the recording reads the disk to
+// tell why the write failed, and that read waits for the disk. The user's
+// Stop returns to the event loop at once, and so does quitting the viewer,
+// within its bound. Once the disk goes on, the summary names every frame the
+// camera delivered, those after the freeze too.
+TEST(RecordingService, ADiskThatFailsAndThenStallsHoldsUpNeitherTheStopNorTheQuit)
+{
+    const QString disk = QString::fromLocal8Bit(qgetenv("ZS_STALLING_DISK"));
+    if (disk.isEmpty())
+        GTEST_SKIP() << "runs as RecordingService.StalledDisk, on a loop-mounted file system of its own (as root)";
+    QTemporaryDir dir;
+    CLogCollector log;
+    SRecording r(dir);
+    const QString folder = disk + QStringLiteral("/fails-then-stalls");
+    r.options->setOutputFolder(folder);
+    auto gate = std::make_shared<SGate>();
+    r.service->setWriterFactory([gate] { return new CGatedDisk(gate); });
+    r.service->setFinishMilliseconds(300);
+    ASSERT_TRUE(r.start());
+    r.frames(3);
+    ASSERT_TRUE(waitFor([&] { return gate->entered.available() == 1; }));
+    CFrozenDisk frozen(folder);
+    ASSERT_TRUE(frozen.frozen());
+    gate->failWrites = true;
+    gate->open.release(1); // the write fails; what the disk says then waits for it
+    ASSERT_TRUE(waitFor(aThreadWaitsForTheDisk));
+    r.frames(5);
+    flush(*r.service);
+
+    // Stop as the recording pane does, from the window's thread.
+    CEventLoopLateness lateness;
+    QElapsedTimer stopping;
+    stopping.start();
+    qint64 servedAfter = -1;
+    QTimer::singleShot(0, [&] { servedAfter = stopping.elapsed(); });
+    r.service->stopRecording(r.info);
+    ASSERT_TRUE(waitFor([&] { return servedAfter >= 0; }));
+    EXPECT_LT(servedAfter, 1000) << "the window waited for the disk";
+    EXPECT_TRUE(aThreadWaitsForTheDisk()) << "the disk was read while the window was served";
+
+    QElapsedTimer quitting;
+    quitting.start();
+    r.service.reset();
+    EXPECT_LT(quitting.elapsed(), 30000);
+    EXPECT_LT(lateness.worstMs(), kHeldEventLoopMs);
+    EXPECT_EQ(log.matching(QStringLiteral("could not be finished: a write to its disk has not returned.")).size(), 1);
+    EXPECT_TRUE(log.matching(QStringLiteral(" the camera delivered, ")).isEmpty());
+
+    frozen.thaw();
+    ASSERT_TRUE(waitFor([&] { return gate->released.load(); }));
+    const QStringList summaries = log.matching(QStringLiteral(" the camera delivered, "));
+    ASSERT_EQ(summaries.size(), 1);
+    EXPECT_TRUE(summaries.first().endsWith(QStringLiteral(" holds 0 frames. Of the 8 frames the camera delivered, 7 "
+                                                          "were dropped and 1 was lost when the recording failed.")))
+        << summaries.first().toStdString();
 }
 
 // The disk stops answering while the camera records (a disk of its own,

@@ -194,10 +194,6 @@ Try another codec or change the pixel format or image size.</source>
         </translation>
     </message>
     <message>
-        <source>The disk is full. %1 MiB are free in %2; a recording keeps %3 MiB free to finish its file, beside room for the next frames (%4 MiB).</source>
-        <translation>ディスクがいっぱいです。%2 の空き容量は %1 MiB です。録画はファイルを完了するために %3 MiB の空き容量を確保し、さらに次のフレーム用の領域（%4 MiB）を必要とします。</translation>
-    </message>
-    <message>
         <source>The disk is full. %1 MiB are free in %2; a recording keeps at least %3 MiB free to finish its file.</source>
         <translation>ディスクがいっぱいです。%2 の空き容量は %1 MiB です。録画はファイルを完了するために少なくとも %3 MiB の空き容量を確保します。</translation>
     </message>
@@ -290,6 +286,14 @@ Try another codec or change the pixel format or image size.</source>
         <translation>
             <numerusform>録画を停止しました。それまでに書き込まれた %n 枚の画像は保持されています。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Too little space is left on the disk of the folder %1 for the recording: %2 MiB are free, and a recording keeps %3 MiB free to finish its file, beside room for the next frames (%4 MiB).</source>
+        <translation>フォルダー %1 のディスクには録画に必要な空き容量が残っていません。空き容量は %2 MiB ですが、録画はファイルを完了するために %3 MiB の空き容量を確保し、さらに次のフレームのための領域（%4 MiB）を必要とします。</translation>
+    </message>
+    <message>
+        <source>Too little space is left on the disk of the folder %1 for the recording: %2 MiB are free, and a recording keeps at least %3 MiB free to finish its file.</source>
+        <translation>フォルダー %1 のディスクには録画に必要な空き容量が残っていません。空き容量は %2 MiB ですが、録画はファイルを完了するために少なくとも %3 MiB の空き容量を確保します。</translation>
     </message>
 </context>
 <context>

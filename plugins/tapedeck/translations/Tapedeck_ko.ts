@@ -194,10 +194,6 @@ Try another codec or change the pixel format or image size.</source>
         </translation>
     </message>
     <message>
-        <source>The disk is full. %1 MiB are free in %2; a recording keeps %3 MiB free to finish its file, beside room for the next frames (%4 MiB).</source>
-        <translation>디스크가 가득 찼습니다. %2의 여유 공간은 %1 MiB입니다. 녹화는 파일을 완료하기 위해 %3 MiB의 여유 공간을 확보하며, 다음 프레임을 위한 공간(%4 MiB)도 필요합니다.</translation>
-    </message>
-    <message>
         <source>The disk is full. %1 MiB are free in %2; a recording keeps at least %3 MiB free to finish its file.</source>
         <translation>디스크가 가득 찼습니다. %2의 여유 공간은 %1 MiB입니다. 녹화는 파일을 완료하기 위해 최소 %3 MiB의 여유 공간을 남겨 둡니다.</translation>
     </message>
@@ -290,6 +286,14 @@ Try another codec or change the pixel format or image size.</source>
         <translation>
             <numerusform>녹화가 중지되었습니다. 그때까지 기록된 %n개 이미지가 보존되었습니다.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Too little space is left on the disk of the folder %1 for the recording: %2 MiB are free, and a recording keeps %3 MiB free to finish its file, beside room for the next frames (%4 MiB).</source>
+        <translation>폴더 %1의 디스크에 녹화에 필요한 공간이 부족합니다. 여유 공간은 %2 MiB이며, 녹화는 파일을 완료하기 위해 %3 MiB의 여유 공간을 남겨 두고, 그 외에 다음 프레임을 위한 공간(%4 MiB)이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Too little space is left on the disk of the folder %1 for the recording: %2 MiB are free, and a recording keeps at least %3 MiB free to finish its file.</source>
+        <translation>폴더 %1의 디스크에 녹화에 필요한 공간이 부족합니다. 여유 공간은 %2 MiB이며, 녹화는 파일을 완료하기 위해 최소 %3 MiB의 여유 공간을 남겨 둡니다.</translation>
     </message>
 </context>
 <context>

@@ -194,10 +194,6 @@ Try another codec or change the pixel format or image size.</source>
         </translation>
     </message>
     <message>
-        <source>The disk is full. %1 MiB are free in %2; a recording keeps %3 MiB free to finish its file, beside room for the next frames (%4 MiB).</source>
-        <translation>磁盘已满。%2 中可用空间为 %1 MiB；录制会保留 %3 MiB 可用空间以完成文件，此外还需为接下来的帧留出空间（%4 MiB）。</translation>
-    </message>
-    <message>
         <source>The disk is full. %1 MiB are free in %2; a recording keeps at least %3 MiB free to finish its file.</source>
         <translation>磁盘已满。%2 中剩余 %1 MiB 可用空间；录制会保留至少 %3 MiB 的可用空间以完成其文件。</translation>
     </message>
@@ -290,6 +286,14 @@ Try another codec or change the pixel format or image size.</source>
         <translation>
             <numerusform>录制已停止；此前写入的 %n 幅图像已保留。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Too little space is left on the disk of the folder %1 for the recording: %2 MiB are free, and a recording keeps %3 MiB free to finish its file, beside room for the next frames (%4 MiB).</source>
+        <translation>文件夹 %1 所在磁盘的剩余空间不足以进行录制：可用空间为 %2 MiB，而录制会保留 %3 MiB 的可用空间以完成其文件，此外还需为接下来的帧留出空间（%4 MiB）。</translation>
+    </message>
+    <message>
+        <source>Too little space is left on the disk of the folder %1 for the recording: %2 MiB are free, and a recording keeps at least %3 MiB free to finish its file.</source>
+        <translation>文件夹 %1 所在磁盘的剩余空间不足以进行录制：可用空间为 %2 MiB，而录制会保留至少 %3 MiB 的可用空间以完成其文件。</translation>
     </message>
 </context>
 <context>

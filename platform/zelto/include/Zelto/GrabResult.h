@@ -76,6 +76,8 @@ public:
     int64_t GetNumberOfSkippedImages() const;
     // The camera's frame counter (GenTL frame / block id).
     uint64_t GetBlockID() const;
+    // True for a 16-bit GigE Vision block id, which wraps from 65535 to 1.
+    bool HasShortBlockID() const;
     // The frames the camera sent between the frame of block id `previous`
     // and this one, across the wrap of a 16-bit GigE Vision block id (65535
     // to 1); 0 where the counter went back (the camera started it again).
