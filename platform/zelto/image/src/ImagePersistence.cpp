@@ -863,9 +863,9 @@ void checkTiffHoldsImage(TIFF* tiff, const std::string& name, uint64_t fileSize,
             ThrowRuntime(damaged + "its image data lie beyond the end of the file.");
         const uint64_t bytes = pieces.bytes(i);
         if (count < least(bytes))
-            ThrowRuntime(damaged + "the " + std::to_string(count) + " bytes of its " + (pieces.tiled ? "tile " : "strip ")
-                         + std::to_string(i + 1) + " cannot hold the " + std::to_string(bytes)
-                         + " bytes it decodes to.");
+            ThrowRuntime(damaged + "the " + std::to_string(count) + " bytes of its "
+                         + (pieces.tiled ? "tile " : "strip ") + std::to_string(i + 1) + " cannot hold the "
+                         + std::to_string(bytes) + " bytes it decodes to.");
         if (count > 0)
             ranges.emplace_back(offset, offset + count);
     }
