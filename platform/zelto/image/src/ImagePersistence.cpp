@@ -20,7 +20,6 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -994,6 +993,16 @@ bool deflateDecodes(const uint8_t* in, size_t size, uint64_t bytes, std::vector<
     return decodes;
 }
 
+[[noreturn]] void throwTiffDataDamaged(const STiffSource& source, const std::string& name, uint32_t width,
+                                       uint32_t height)
+{
+    // (libtiff's own words, which name its functions, go to standard error)
+    if (!source.error.empty())
+        std::fprintf(stderr, "Zelto: reading the TIFF file '%s': %s\n", name.c_str(), source.error.c_str());
+    ThrowRuntime("The TIFF file '" + name + "' is damaged: its image data do not decode to the image of "
+                 + std::to_string(width) + " x " + std::to_string(height) + " pixels that it names.");
+}
+
 // Compressed data unpack to what they hold only when decoded: before the
 // image is allocated, each strip's (tile's) data are decoded far enough to
 // tell that they give the whole strip (tile), keeping nothing but the data
@@ -1002,13 +1011,7 @@ bool deflateDecodes(const uint8_t* in, size_t size, uint64_t bytes, std::vector<
 void checkTiffDecodes(TIFF* tiff, const STiffSource& source, const std::string& name, uint16_t compression,
                       const STiffPieces& pieces, uint32_t width, uint32_t height)
 {
-    // (libtiff's own words, which name its functions, go to standard error)
-    const auto refuse = [&] {
-        if (!source.error.empty())
-            std::fprintf(stderr, "Zelto: reading the TIFF file '%s': %s\n", name.c_str(), source.error.c_str());
-        ThrowRuntime("The TIFF file '" + name + "' is damaged: its image data do not decode to the image of "
-                     + std::to_string(width) + " x " + std::to_string(height) + " pixels that it names.");
-    };
+    const auto refuse = [&] { throwTiffDataDamaged(source, name, width, height); };
     std::vector<uint8_t> raw, scratch;
     for (uint32_t i = 0; i < pieces.count; ++i) {
         const uint64_t count = TIFFGetStrileByteCount(tiff, i), bytes = pieces.bytes(i);
@@ -1120,8 +1123,7 @@ void loadTiff(CSourceFile& file, IReusableImage& image)
     source.decoding = true;
     const auto decoded = [&](tmsize_t got, uint64_t wanted) {
         if (source.discarded)
-            ThrowRuntime("The TIFF file '" + name + "' is damaged: its image data do not decode to the image of "
-                         + std::to_string(width) + " x " + std::to_string(height) + " pixels that it names.");
+            throwTiffDataDamaged(source, name, width, height);
         if (got < 0 || uint64_t(got) != wanted)
             ThrowRuntime("Cannot read the TIFF file '" + name + "': " + source.error + ".");
     };
