@@ -1043,8 +1043,10 @@ void loadTiff(CSourceFile& file, IReusableImage& image)
         throwNoMemory(name, 0);
     TIFFOpenOptionsSetErrorHandlerExtR(options, tiffLoadError, &source);
     TIFFOpenOptionsSetWarningHandlerExtR(options, tiffLoadWarning, &source);
-    // "m": read, never map (see CSourceFile)
-    TIFF* tiff = TIFFClientOpenExt(name.c_str(), "rm", &source, tiffRead, tiffWrite, tiffSeek, tiffClose, tiffSize,
+    // "m": read, never map (see CSourceFile); "c": keep a single strip whole
+    // (libtiff would cut it into as many as the header names, up to a
+    // million, before anything tells that the file holds so many rows)
+    TIFF* tiff = TIFFClientOpenExt(name.c_str(), "rmc", &source, tiffRead, tiffWrite, tiffSeek, tiffClose, tiffSize,
                                    tiffMap, tiffUnmap, options);
     TIFFOpenOptionsFree(options);
     if (!tiff)
