@@ -185,13 +185,23 @@ std::vector<uint8_t> writeTiff(const std::string& path, const SWritten& w)
     return written ? pixels : std::vector<uint8_t>();
 }
 
+uint64_t physicalMemory() { return uint64_t(sysconf(_SC_PHYS_PAGES)) * uint64_t(sysconf(_SC_PAGESIZE)); }
+
 // What a file whose data are noise is refused as: damaged, or where the
 // image it names is larger than this machine's memory, as that.
 std::string damagedOrTooLarge(uint64_t imageBytes)
 {
-    const uint64_t memory = uint64_t(sysconf(_SC_PHYS_PAGES)) * uint64_t(sysconf(_SC_PAGESIZE));
-    return imageBytes > memory ? "bytes, more than the " + std::to_string(memory) + " bytes of this computer's memory"
-                               : "is damaged: its image data do not decode";
+    return imageBytes > physicalMemory()
+        ? "bytes, more than the " + std::to_string(physicalMemory()) + " bytes of this computer's memory"
+        : "is damaged: its image data do not decode";
+}
+
+// LZW noise naming rows of 24 GiB, as many as make the image larger than
+// this machine's memory, in as few bytes as could hold them.
+std::vector<uint8_t> largerThanMemory()
+{
+    const uint64_t rowBytes = uint64_t(~0u) * 6, rows = physicalMemory() / rowBytes + 1;
+    return noiseTiff(~0u, uint32_t(rows), 3, 16, COMPRESSION_LZW, size_t((rows * rowBytes + 4095) / 4096));
 }
 
 // Loads the file with the program's allocations counted.
@@ -270,6 +280,8 @@ TEST(TiffLimits, FilesTheLoaderCannotReadAreRefusedBeforeAllocating)
         {"PackBits row of 1 GiB", noiseTiff(1u << 30, 1, 1, 8, COMPRESSION_PACKBITS, 16 * mib), damagedOrTooLarge(gib)},
         {"PackBits tile of 1 GiB", noiseTiff(32768, 32768, 1, 8, COMPRESSION_PACKBITS, 16 * mib, 32768),
          damagedOrTooLarge(gib)},
+        {"an image larger than this computer's memory", largerThanMemory(),
+         "bytes, more than the " + std::to_string(physicalMemory()) + " bytes of this computer's memory"},
         {"PackBits row of 4 GiB in 1 MiB", noiseTiff(~0u, 1, 1, 8, COMPRESSION_PACKBITS, mib),
          "is damaged: the 1048576 bytes of its strip 1 cannot hold the 4294967295 bytes it decodes to"},
         {"signed samples", greyTiff(64, 64, COMPRESSION_NONE, 4096, {{339, 3, SAMPLEFORMAT_INT}}),
