@@ -11,8 +11,13 @@
 //   ask for more memory than it can hold: libFuzzer's malloc limit, and in
 //   the plain replay a 1 GiB address-space limit, make that one show), and
 //   leaves the target image as it was;
+// - a TIFF, loaded or refused, asks for no single piece of memory much
+//   larger than the file, besides the image it loads (its rows and tiles
+//   are bounded by what their data hold);
 // - a loaded image is valid, of a type the formats hold, no larger than
 //   the file can hold, and comes back unchanged through a TIFF;
+// - a TIFF that loads holds what libtiff's own reading of whole strips
+//   (tiles) gives, so that an error the SDK's saver and loader share shows;
 // - a raw image holds exactly the file's bytes;
 // - an image saved and loaded again has its size, and where the format
 //   stores its pixel type without conversion every pixel's values, and
@@ -24,7 +29,11 @@
 #include <Zelto/ZeltoImage.h>
 
 #include <GenICam/GCException.h>
+#include <ZsTest/AllocationCounter.h>
+#include <tiffio.h>
 
+#include <algorithm>
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -43,7 +52,109 @@
 
 using namespace Zelto;
 
+// The largest single allocation while a file loads: counted by the
+// program's allocator in the plain replay, by the sanitizer's hooks under a
+// sanitizer (libFuzzer's build); not known elsewhere.
+ZS_DEFINE_ALLOCATION_COUNTER()
+
+#if defined(ZS_FUZZ_SANITIZED)
+#include <sanitizer/allocator_interface.h>
 namespace {
+std::atomic<bool> g_watching{false};
+std::atomic<size_t> g_largest{0};
+void onMalloc(const volatile void*, size_t size)
+{
+    if (!g_watching.load(std::memory_order_relaxed))
+        return;
+    size_t largest = g_largest.load(std::memory_order_relaxed);
+    while (size > largest && !g_largest.compare_exchange_weak(largest, size, std::memory_order_relaxed)) {
+    }
+}
+void onFree(const volatile void*) {}
+const bool g_hooked = __sanitizer_install_malloc_and_free_hooks(onMalloc, onFree) != 0;
+} // namespace
+#endif
+
+namespace {
+
+void watchAllocations()
+{
+#if defined(ZS_FUZZ_SANITIZED)
+    g_largest = 0;
+    g_watching = true;
+#else
+    ZsTest::CAllocationCounter::start();
+#endif
+}
+
+// The largest allocation since watchAllocations, 0 where it is not known.
+size_t largestAllocation()
+{
+#if defined(ZS_FUZZ_SANITIZED)
+    g_watching = false;
+    return g_hooked ? g_largest.load() : 0;
+#else
+    return size_t(ZsTest::CAllocationCounter::stop().largest);
+#endif
+}
+
+bool isTiff(const uint8_t* data, size_t size)
+{
+    return size >= 4
+        && ((data[0] == 'I' && data[1] == 'I' && (data[2] == 42 || data[2] == 43) && data[3] == 0)
+            || (data[0] == 'M' && data[1] == 'M' && data[2] == 0 && (data[3] == 42 || data[3] == 43)));
+}
+
+// The image libtiff's own reading of whole strips (tiles) gives, top row
+// first, as the loader gives it (RGBA as BGRA).
+void compareWithLibtiff(const std::string& name, const CZeltoImage& image)
+{
+    TIFF* tiff = TIFFOpen(name.c_str(), "rm");
+    ZS_FUZZ_CHECK(tiff != nullptr);
+    const uint32_t width = image.GetWidth(), height = image.GetHeight();
+    size_t rowBytes = 0;
+    ZS_FUZZ_CHECK(ComputeStride(rowBytes, image.GetPixelType(), width));
+    const size_t pixelBytes = rowBytes / width;
+    std::vector<uint8_t> stored(rowBytes * height);
+    bool read = true;
+    if (TIFFIsTiled(tiff)) {
+        uint32_t tileWidth = 0, tileLength = 0;
+        TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &tileWidth);
+        TIFFGetField(tiff, TIFFTAG_TILELENGTH, &tileLength);
+        std::vector<uint8_t> tile(size_t(TIFFTileSize64(tiff)));
+        for (uint64_t ty = 0; ty < height && read; ty += tileLength)
+            for (uint64_t tx = 0; tx < width && read; tx += tileWidth) {
+                const uint32_t index = TIFFComputeTile(tiff, uint32_t(tx), uint32_t(ty), 0, 0);
+                read = TIFFReadEncodedTile(tiff, index, tile.data(), tmsize_t(tile.size())) == tmsize_t(tile.size());
+                for (uint64_t y = ty; read && y < std::min<uint64_t>(height, ty + tileLength); ++y)
+                    std::copy_n(&tile[size_t(y - ty) * tileWidth * pixelBytes],
+                                size_t(std::min<uint64_t>(tileWidth, width - tx)) * pixelBytes,
+                                &stored[size_t(y) * rowBytes + size_t(tx) * pixelBytes]);
+            }
+    } else {
+        uint32_t rowsPerStrip = height;
+        TIFFGetFieldDefaulted(tiff, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
+        rowsPerStrip = std::max<uint32_t>(1, std::min(rowsPerStrip, height));
+        for (uint32_t strip = 0; read && uint64_t(strip) * rowsPerStrip < height; ++strip) {
+            const uint64_t first = uint64_t(strip) * rowsPerStrip;
+            const tmsize_t bytes = tmsize_t(std::min<uint64_t>(rowsPerStrip, height - first) * rowBytes);
+            read = TIFFReadEncodedStrip(tiff, strip, &stored[size_t(first) * rowBytes], bytes) == bytes;
+        }
+    }
+    uint16_t orientation = ORIENTATION_TOPLEFT;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_ORIENTATION, &orientation);
+    TIFFClose(tiff);
+    if (!read)
+        ZeltoFuzz::Broken("a TIFF loaded that libtiff's own strip or tile reading refuses");
+    if (image.GetPixelType() == PixelType_BGRA8packed)
+        for (size_t i = 0; i + 3 < stored.size(); i += 4)
+            std::swap(stored[i], stored[i + 2]);
+    for (uint32_t y = 0; y < height; ++y) {
+        const uint32_t row = orientation == ORIENTATION_BOTLEFT ? height - 1 - y : y;
+        if (!ZeltoFuzz::SameBytes(image.GetRow(y), &stored[size_t(row) * rowBytes], rowBytes))
+            ZeltoFuzz::Broken("a loaded TIFF differs from libtiff's own strip or tile reading");
+    }
+}
 
 const std::string& folder()
 {
@@ -87,14 +198,25 @@ void loadFile(const uint8_t* data, size_t size, const std::string& name)
     writeFile(name, data, size);
     const CZeltoImage before = startImage();
     CZeltoImage image = startImage();
+    const bool tiff = isTiff(data, size);
+    // A piece of a TIFF (its data, a row, a tile, libtiff's tables) holds
+    // no more than a few times the file, or than a megabyte for a tiny one.
+    const auto bounded = [&](size_t imageBytes) {
+        const size_t largest = largestAllocation();
+        if (tiff && largest > imageBytes + 8 * size + (size_t(1) << 20))
+            ZeltoFuzz::Broken("a TIFF asked for more memory than it holds");
+    };
+    watchAllocations();
     try {
         CImagePersistence::Load(name.c_str(), image);
     } catch (const GenICam::BadAllocException&) {
         ZeltoFuzz::Broken("a file asked for more memory than it can hold");
     } catch (const GenICam::GenericException&) {
+        bounded(0);
         ZS_FUZZ_CHECK(sameImage(image, before));
         return;
     }
+    bounded(image.GetImageSize());
     ZS_FUZZ_CHECK(image.IsValid());
     const EPixelType type = image.GetPixelType();
     ZS_FUZZ_CHECK(type == PixelType_Mono8 || type == PixelType_Mono16 || type == PixelType_RGB8packed
@@ -104,8 +226,11 @@ void loadFile(const uint8_t* data, size_t size, const std::string& name)
                   == ComputeBufferSize(type, image.GetWidth(), image.GetHeight(), image.GetPaddingX()));
     // No format packs more than 65536 bytes of image into one of the file.
     ZS_FUZZ_CHECK(image.GetImageSize() / 65536 <= size);
-    if (image.GetImageSize() > (size_t(1) << 22)
-        || !CImagePersistence::CanSaveWithoutConversion(ImageFileFormat_Tiff, image))
+    if (image.GetImageSize() > (size_t(1) << 22))
+        return;
+    if (tiff)
+        compareWithLibtiff(name, image);
+    if (!CImagePersistence::CanSaveWithoutConversion(ImageFileFormat_Tiff, image))
         return;
     // What was loaded survives a TIFF unchanged.
     const std::string copy = name + ".tiff";

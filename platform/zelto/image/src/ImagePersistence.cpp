@@ -9,19 +9,22 @@
 #include "Errors.h"
 #include "ImageLayout.h"
 
+#include <GenICam/GCException.h>
+
 #include <png.h>
 #include <tiffio.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <mutex>
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -134,6 +137,153 @@ uint32_t getLe32(const uint8_t* p)
 
 uint16_t getLe16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
+// ---- Reading a file ----------------------------------------------------
+
+// A file being loaded. It is read with pread and never mapped, so that a
+// file cut short under the loader (on a share, in a folder a camera writes
+// into, a copy in progress) gives a short read rather than a signal; what
+// it was like when opened tells whether it changed while it was read.
+class CSourceFile
+{
+public:
+    explicit CSourceFile(const std::string& name) : m_name(name), m_fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC))
+    {
+        if (m_fd < 0 || ::fstat(m_fd, &m_opened) != 0) {
+            const int error = errno;
+            if (m_fd >= 0)
+                ::close(m_fd);
+            ThrowRuntime("Cannot open the file '" + m_name + "': " + std::strerror(error) + ".");
+        }
+    }
+    ~CSourceFile() { ::close(m_fd); }
+    CSourceFile(const CSourceFile&) = delete;
+    CSourceFile& operator=(const CSourceFile&) = delete;
+
+    const std::string& name() const { return m_name; }
+    uint64_t size() const { return uint64_t(m_opened.st_size); }
+
+    // Up to `bytes` at `offset`: fewer past the end of the file as it was
+    // opened, or where it has changed since or cannot be read.
+    size_t read(void* buffer, size_t bytes, uint64_t offset)
+    {
+        size_t done = 0;
+        while (done < bytes) {
+            const ssize_t got = ::pread(m_fd, static_cast<uint8_t*>(buffer) + done, bytes - done, off_t(offset + done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0 && m_error == 0)
+                m_error = errno;
+            if (got <= 0)
+                break;
+            done += size_t(got);
+        }
+        if (done < bytes && offset + done < size())
+            m_cutShort = true;
+        return done;
+    }
+
+    // Runs the reading of the file as a file of that kind ("TIFF"): where
+    // the file could not be read, or changed while it was read, that is the
+    // reason it is refused, whatever the reading made of it; memory that
+    // could not be had is the library's out-of-memory exception.
+    template <typename Read>
+    void readUnchanged(const char* kind, Read&& read)
+    {
+        try {
+            read();
+        } catch (const GenICam::GenericException&) {
+            checkUnchanged(kind);
+            throw;
+        } catch (const std::bad_alloc&) {
+            checkUnchanged(kind);
+            ThrowBadAlloc("There is not enough memory to load the image '" + m_name + "'.");
+        }
+        checkUnchanged(kind);
+    }
+
+private:
+    void checkUnchanged(const char* kind) const
+    {
+        const std::string cannot = std::string("Cannot read the ") + kind + " file '" + m_name + "': ";
+        if (m_error != 0)
+            ThrowRuntime(cannot + std::strerror(m_error) + ".");
+        struct stat now
+        {};
+        if (m_cutShort || ::fstat(m_fd, &now) != 0 || now.st_size != m_opened.st_size
+            || now.st_mtim.tv_sec != m_opened.st_mtim.tv_sec || now.st_mtim.tv_nsec != m_opened.st_mtim.tv_nsec)
+            ThrowRuntime(cannot + "it changed while it was read.");
+    }
+
+    std::string m_name;
+    int m_fd;
+    struct stat m_opened
+    {};
+    bool m_cutShort = false;
+    int m_error = 0;
+};
+
+[[noreturn]] void throwNoMemory(const std::string& name, uint64_t bytes)
+{
+    ThrowBadAlloc("There is not enough memory to load the image '" + name + "': " + std::to_string(bytes)
+                  + " bytes were asked for.");
+}
+
+// What a loader allocates for a file: a failure is the library's
+// out-of-memory exception, naming the file and the size asked.
+template <typename Allocate>
+auto allocating(const std::string& name, uint64_t bytes, Allocate&& allocate) -> decltype(allocate())
+{
+    try {
+        return allocate();
+    } catch (const std::bad_alloc&) {
+        throwNoMemory(name, bytes);
+    } catch (const GenICam::BadAllocException&) {
+        throwNoMemory(name, bytes);
+    }
+}
+
+std::vector<uint8_t> bytesFor(const std::string& name, uint64_t bytes)
+{
+    if (bytes > std::vector<uint8_t>().max_size())
+        throwNoMemory(name, bytes);
+    return allocating(name, bytes, [&] { return std::vector<uint8_t>(size_t(bytes)); });
+}
+
+uint64_t physicalMemory()
+{
+    const long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
+    return pages > 0 && pageSize > 0 ? uint64_t(pages) * uint64_t(pageSize) : UINT64_MAX;
+}
+
+// An image larger than the machine's memory is refused with its size
+// before any of it is reserved.
+void checkImageFits(const std::string& name, uint32_t width, uint32_t height, uint64_t bytes)
+{
+    const uint64_t memory = physicalMemory();
+    if (bytes > memory)
+        ThrowBadAlloc("The image in '" + name + "' of " + std::to_string(width) + " x " + std::to_string(height)
+                      + " pixels takes " + std::to_string(bytes) + " bytes, more than the " + std::to_string(memory)
+                      + " bytes of this computer's memory.");
+}
+
+void reserveImage(IReusableImage& image, const std::string& name, EPixelType type, uint32_t width, uint32_t height)
+{
+    const uint64_t bytes = ComputeLayout(type, width, height, 0).fullSize;
+    checkImageFits(name, width, height, bytes);
+    allocating(name, bytes, [&] { image.Reset(type, width, height, 0, ImageOrientation_TopDown); });
+}
+
+// The whole file, of at most `limit` bytes (a short read is told when the
+// reading ends, see readUnchanged).
+std::vector<uint8_t> readWholeFile(CSourceFile& file, uint64_t limit)
+{
+    if (file.size() > limit)
+        ThrowRuntime("The file '" + file.name() + "' is too large.");
+    std::vector<uint8_t> data = bytesFor(file.name(), file.size());
+    file.read(data.data(), data.size(), 0);
+    return data;
+}
+
 // ---- BMP ---------------------------------------------------------------
 
 void saveBmp(CAtomicFile& file, const Prepared& image, uint32_t width, uint32_t height)
@@ -208,7 +358,7 @@ void loadBmp(const std::vector<uint8_t>& data, IReusableImage& image, const std:
         if (!greyPalette)
             type = PixelType_BGR8packed;
     }
-    image.Reset(type, static_cast<uint32_t>(width), height, 0, ImageOrientation_TopDown);
+    reserveImage(image, name, type, static_cast<uint32_t>(width), height);
     size_t stride = 0;
     image.GetStride(stride);
     uint8_t* out = static_cast<uint8_t*>(image.GetBuffer());
@@ -440,7 +590,7 @@ void loadPng(const std::vector<uint8_t>& data, IReusableImage& image, const std:
         ThrowRuntime("The PNG file '" + name + "' has a pixel layout that is not supported.");
     }
     try {
-        image.Reset(type, header.width, header.height, 0, ImageOrientation_TopDown);
+        reserveImage(image, name, type, header.width, header.height);
     } catch (...) {
         png_destroy_read_struct(&png, &info, nullptr);
         throw;
@@ -596,32 +746,125 @@ std::string tiffSampleFormatText(uint16_t format)
     }
 }
 
-// The header names the image's size, the strips (or tiles) hold its data:
-// before the image is allocated, its data must lie inside the file and be
-// enough for that size, so that a small damaged file cannot ask for
-// gigabytes. Bytes that several strips name count once: strips that all
-// name the same bytes hold no more than those bytes do.
-void checkTiffHoldsImage(TIFF* tiff, const std::string& name, uint64_t imageBytes)
+// A TIFF being loaded: libtiff reads it through the source file (its
+// client procedures below), and its errors and warnings are kept here.
+struct STiffSource
 {
-    struct stat info
-    {};
-    if (fstat(TIFFFileno(tiff), &info) != 0)
-        ThrowRuntime("Cannot read the TIFF file '" + name + "': " + std::strerror(errno) + ".");
-    const uint64_t fileSize = uint64_t(info.st_size);
-    const bool tiled = TIFFIsTiled(tiff) != 0;
-    const uint32_t pieces = tiled ? TIFFNumberOfTiles(tiff) : TIFFNumberOfStrips(tiff);
+    CSourceFile& file;
+    uint64_t position = 0;
+    std::string error;      // libtiff's last error
+    bool decoding = false;  // the pixels are being decoded
+    bool discarded = false; // ... and a decoder dropped some of their data
+};
+
+tmsize_t tiffRead(thandle_t handle, void* buffer, tmsize_t bytes)
+{
+    auto* source = static_cast<STiffSource*>(handle);
+    if (bytes < 0)
+        return -1;
+    const size_t got = source->file.read(buffer, size_t(bytes), source->position);
+    source->position += got;
+    return tmsize_t(got);
+}
+
+tmsize_t tiffWrite(thandle_t, void*, tmsize_t) { return -1; }
+
+toff_t tiffSeek(thandle_t handle, toff_t offset, int whence)
+{
+    auto* source = static_cast<STiffSource*>(handle);
+    if (whence == SEEK_CUR)
+        offset += source->position;
+    else if (whence == SEEK_END)
+        offset += source->file.size();
+    source->position = offset;
+    return offset;
+}
+
+int tiffClose(thandle_t) { return 0; }
+
+toff_t tiffSize(thandle_t handle) { return static_cast<STiffSource*>(handle)->file.size(); }
+
+int tiffMap(thandle_t, void**, toff_t*) { return 0; }
+
+void tiffUnmap(thandle_t, void*, toff_t) {}
+
+int tiffLoadError(TIFF*, void* user, const char* module, const char* format, va_list args)
+{
+    char text[512];
+    std::vsnprintf(text, sizeof text, format, args);
+    static_cast<STiffSource*>(user)->error = module ? std::string(module) + ": " + text : std::string(text);
+    return 1;
+}
+
+// libtiff's decoders warn where they drop data (a PackBits run past the end
+// of what is decoded): pixels that do so are damaged. Its one other warning
+// while decoding, that it reads old-style LZW codes, is about a file it
+// reads whole.
+int tiffLoadWarning(TIFF*, void* user, const char* module, const char*, va_list)
+{
+    auto* source = static_cast<STiffSource*>(user);
+    if (source->decoding && !(module && std::strcmp(module, "LZWPreDecode") == 0))
+        source->discarded = true;
+    return 1;
+}
+
+// The pieces (strips or tiles) of a TIFF's image and the bytes each decodes to.
+struct STiffPieces
+{
+    bool tiled = false;
+    uint32_t count = 0;
+    uint64_t tileBytes = 0;
+    uint32_t rowsPerStrip = 0;
+    uint32_t height = 0;
+    uint64_t rowBytes = 0;
+
+    STiffPieces(TIFF* tiff, uint32_t imageHeight, uint64_t imageRowBytes)
+        : tiled(TIFFIsTiled(tiff) != 0), height(imageHeight), rowBytes(imageRowBytes)
+    {
+        count = tiled ? TIFFNumberOfTiles(tiff) : TIFFNumberOfStrips(tiff);
+        tileBytes = tiled ? TIFFTileSize64(tiff) : 0;
+        rowsPerStrip = imageHeight;
+        TIFFGetFieldDefaulted(tiff, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
+        rowsPerStrip = std::max<uint32_t>(1, std::min(rowsPerStrip, imageHeight));
+    }
+    uint64_t firstRow(uint32_t strip) const { return uint64_t(strip) * rowsPerStrip; }
+    uint64_t rows(uint32_t strip) const
+    {
+        return firstRow(strip) >= height ? 0 : std::min<uint64_t>(rowsPerStrip, height - firstRow(strip));
+    }
+    uint64_t bytes(uint32_t i) const { return tiled ? tileBytes : rows(i) * rowBytes; }
+};
+
+// The header names the image's size, the strips (or tiles) hold its data:
+// before anything is allocated for the image, its data must lie inside the
+// file, and each strip's (tile's) bytes must be enough for what it decodes
+// to, so that a small damaged file cannot ask for gigabytes. Bytes that
+// several strips name count once: strips that all name the same bytes hold
+// no more than those bytes do.
+void checkTiffHoldsImage(TIFF* tiff, const std::string& name, uint64_t fileSize, const STiffPieces& pieces,
+                         uint64_t imageBytes)
+{
     const std::string damaged = "The TIFF file '" + name + "' is damaged: ";
     const std::string image = "an image of " + std::to_string(imageBytes) + " bytes.";
-    if (pieces == 0 || pieces > fileSize) // every strip or tile holds a byte at least
+    if (pieces.count == 0 || pieces.count > fileSize) // every strip or tile holds a byte at least
         ThrowRuntime(damaged + "its " + std::to_string(fileSize) + " bytes cannot hold " + image);
+    uint16_t compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
+    const uint64_t ratio = tiffUnpackRatio(compression);
+    const auto least = [&](uint64_t bytes) { return bytes / ratio + (bytes % ratio != 0); };
     std::vector<std::pair<uint64_t, uint64_t>> ranges; // [begin, end) of each strip's bytes
-    ranges.reserve(pieces);
-    for (uint32_t i = 0; i < pieces; ++i) {
+    allocating(name, uint64_t(pieces.count) * sizeof ranges[0], [&] { ranges.reserve(pieces.count); });
+    for (uint32_t i = 0; i < pieces.count; ++i) {
         int failed = 0;
         const uint64_t offset = TIFFGetStrileOffsetWithErr(tiff, i, &failed);
         const uint64_t count = failed ? 0 : TIFFGetStrileByteCountWithErr(tiff, i, &failed);
         if (failed || offset > fileSize || count > fileSize - offset)
             ThrowRuntime(damaged + "its image data lie beyond the end of the file.");
+        const uint64_t bytes = pieces.bytes(i);
+        if (count < least(bytes))
+            ThrowRuntime(damaged + "the " + std::to_string(count) + " bytes of its "
+                         + (pieces.tiled ? "tile " : "strip ") + std::to_string(i + 1) + " cannot hold the "
+                         + std::to_string(bytes) + " bytes it decodes to.");
         if (count > 0)
             ranges.emplace_back(offset, offset + count);
     }
@@ -633,49 +876,181 @@ void checkTiffHoldsImage(TIFF* tiff, const std::string& name, uint64_t imageByte
             stored += range.second - begin;
         covered = std::max(covered, range.second);
     }
-    uint16_t compression = COMPRESSION_NONE;
-    TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
-    const uint64_t ratio = tiffUnpackRatio(compression);
-    if (stored < imageBytes / ratio + (imageBytes % ratio != 0))
+    if (stored < least(imageBytes))
         ThrowRuntime(damaged + "its " + std::to_string(stored) + " bytes of image data cannot hold " + image);
 }
 
-// Compressed data unpack to what they hold only when decoded: each strip is
-// decoded row by row (each tile whole) into a buffer of one row (tile)
-// before the image is allocated, so that data that do not decode to the
-// whole image cost no more than that buffer.
-void checkTiffDecodes(TIFF* tiff, const std::string& name, uint32_t width, uint32_t height, size_t pieceBytes)
+// Whether PackBits data decode to `bytes` bytes in runs that each stay in
+// one segment of `segmentBytes` (a row of a strip, a whole tile): libtiff's
+// readers drop the rest of a run that reaches past the end of what they
+// decode, and rows are packed apart.
+bool packBitsDecodes(const uint8_t* in, size_t size, uint64_t bytes, uint64_t segmentBytes)
+{
+    uint64_t done = 0, left = segmentBytes; // left in the segment
+    size_t at = 0;
+    while (done < bytes) {
+        if (at == size)
+            return false;
+        const int code = static_cast<int8_t>(in[at++]);
+        if (code == -128)
+            continue; // no operation
+        const uint64_t run = code < 0 ? uint64_t(1 - code) : uint64_t(code) + 1;
+        const size_t stored = code < 0 ? 1 : size_t(run);
+        if (run > left || size - at < stored)
+            return false;
+        at += stored;
+        done += run;
+        left = left == run ? segmentBytes : left - run;
+    }
+    return true;
+}
+
+// Whether LZW data decode to at least `bytes` bytes, read as libtiff reads
+// them: after a clear code, codes of 9 to 12 bits, most significant bit
+// first (or, where the data start as old-style files do, least significant
+// first, widening one code later). Only each code's length is kept: a code
+// stands for the string of the code before it and one more byte.
+bool lzwDecodes(const uint8_t* in, size_t size, uint64_t bytes)
+{
+    constexpr uint32_t Clear = 256, End = 257, First = 258, Entries = 4095 + 1024;
+    const bool old = size >= 2 && in[0] == 0 && (in[1] & 1);
+    std::vector<uint32_t> length(Entries, 1);
+    const uint64_t bits = uint64_t(size) * 8;
+    uint64_t at = 0;
+    uint32_t width = 9;
+    const auto next = [&](uint32_t& code) {
+        if (bits - at < width)
+            return false;
+        code = 0;
+        for (uint32_t i = 0; i < width; ++i, ++at) {
+            const uint32_t bit = old ? (in[at / 8] >> (at % 8)) & 1 : (in[at / 8] >> (7 - at % 8)) & 1;
+            code = old ? code | (bit << i) : (code << 1) | bit;
+        }
+        return true;
+    };
+    int64_t free = -1; // the next entry; none before a clear code and once the table is full
+    uint32_t before = 1;
+    uint64_t done = 0;
+    while (done < bytes) {
+        uint32_t code = 0;
+        if (!next(code) || code == End)
+            return false;
+        if (code == Clear) {
+            free = First;
+            width = 9;
+            do {
+                if (!next(code))
+                    return false;
+            } while (code == Clear);
+            if (code >= End)
+                return false;
+            before = 1;
+            ++done;
+            continue;
+        }
+        if (free < 0 || int64_t(code) > free)
+            return false;
+        length[size_t(free)] = before + 1;
+        before = length[code];
+        done += before;
+        if (++free > (int64_t(1) << width) - (old ? 1 : 2))
+            width = std::min<uint32_t>(width + 1, 12);
+        if (free >= int64_t(Entries))
+            free = -1;
+    }
+    return true;
+}
+
+// Whether zlib data decode to at least `bytes` bytes; where they hold just
+// that many their stream must end there, as a reader of whole strips checks.
+bool deflateDecodes(const uint8_t* in, size_t size, uint64_t bytes, std::vector<uint8_t>& scratch)
+{
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return false;
+    scratch.resize(64 * 1024);
+    uint64_t done = 0;
+    bool decodes = false;
+    for (;;) {
+        const uInt offered = uInt(std::min<size_t>(size, 1u << 30));
+        stream.next_in = const_cast<Bytef*>(in);
+        stream.avail_in = offered;
+        stream.next_out = scratch.data();
+        stream.avail_out = uInt(scratch.size());
+        const int state = inflate(&stream, Z_NO_FLUSH);
+        const size_t used = offered - stream.avail_in, made = scratch.size() - stream.avail_out;
+        in += used;
+        size -= used;
+        done += made;
+        if (done > bytes || (state == Z_STREAM_END && done == bytes)) {
+            decodes = true;
+            break;
+        }
+        if ((state != Z_OK && state != Z_BUF_ERROR) || (used == 0 && made == 0))
+            break;
+    }
+    inflateEnd(&stream);
+    return decodes;
+}
+
+[[noreturn]] void throwTiffDataDamaged(const STiffSource& source, const std::string& name, uint32_t width,
+                                       uint32_t height)
 {
     // (libtiff's own words, which name its functions, go to standard error)
-    const auto refuse = [&] {
-        if (!t_tiffError.empty())
-            std::fprintf(stderr, "Zelto: reading the TIFF file '%s': %s\n", name.c_str(), t_tiffError.c_str());
-        ThrowRuntime("The TIFF file '" + name + "' is damaged: its image data do not decode to the image of "
-                     + std::to_string(width) + " x " + std::to_string(height) + " pixels that it names.");
-    };
-    std::vector<uint8_t> piece(pieceBytes);
-    if (TIFFIsTiled(tiff)) {
-        for (uint32_t i = 0; i < TIFFNumberOfTiles(tiff); ++i) {
-            t_tiffError.clear();
-            if (TIFFReadEncodedTile(tiff, i, piece.data(), tmsize_t(pieceBytes)) != tmsize_t(pieceBytes))
-                refuse();
-        }
-        return;
-    }
-    for (uint32_t y = 0; y < height; ++y) {
-        t_tiffError.clear();
-        if (TIFFReadScanline(tiff, piece.data(), y, 0) != 1)
+    if (!source.error.empty())
+        std::fprintf(stderr, "Zelto: reading the TIFF file '%s': %s\n", name.c_str(), source.error.c_str());
+    ThrowRuntime("The TIFF file '" + name + "' is damaged: its image data do not decode to the image of "
+                 + std::to_string(width) + " x " + std::to_string(height) + " pixels that it names.");
+}
+
+// Compressed data unpack to what they hold only when decoded: before the
+// image is allocated, each strip's (tile's) data are decoded far enough to
+// tell that they give the whole strip (tile), keeping nothing but the data
+// and a few tables, so that data that do not decode to the image cost no
+// more than the file.
+void checkTiffDecodes(TIFF* tiff, const STiffSource& source, const std::string& name, uint16_t compression,
+                      const STiffPieces& pieces, uint32_t width, uint32_t height)
+{
+    const auto refuse = [&] { throwTiffDataDamaged(source, name, width, height); };
+    std::vector<uint8_t> raw, scratch;
+    for (uint32_t i = 0; i < pieces.count; ++i) {
+        const uint64_t count = TIFFGetStrileByteCount(tiff, i), bytes = pieces.bytes(i);
+        if (raw.size() < count)
+            raw = bytesFor(name, count);
+        const tmsize_t got = pieces.tiled ? TIFFReadRawTile(tiff, i, raw.data(), tmsize_t(count))
+                                          : TIFFReadRawStrip(tiff, i, raw.data(), tmsize_t(count));
+        if (got != tmsize_t(count))
+            refuse();
+        bool decodes = false;
+        if (compression == COMPRESSION_PACKBITS)
+            decodes = packBitsDecodes(raw.data(), size_t(count), bytes, pieces.tiled ? bytes : pieces.rowBytes);
+        else if (compression == COMPRESSION_LZW)
+            decodes = lzwDecodes(raw.data(), size_t(count), bytes);
+        else
+            decodes = deflateDecodes(raw.data(), size_t(count), bytes, scratch);
+        if (!decodes)
             refuse();
     }
 }
 
-void loadTiff(const std::string& name, IReusableImage& image)
+void loadTiff(CSourceFile& file, IReusableImage& image)
 {
+    const std::string& name = file.name();
     installTiffHandlers();
-    t_tiffError.clear();
-    TIFF* tiff = TIFFOpen(name.c_str(), "r");
+    STiffSource source{file, 0, {}, false, false};
+    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+    if (!options)
+        throwNoMemory(name, 0);
+    TIFFOpenOptionsSetErrorHandlerExtR(options, tiffLoadError, &source);
+    TIFFOpenOptionsSetWarningHandlerExtR(options, tiffLoadWarning, &source);
+    // "m": read, never map (see CSourceFile); "c": keep a single strip whole
+    // (libtiff would cut it into as many as the header names, up to a
+    // million, before anything tells that the file holds so many rows)
+    TIFF* tiff = TIFFClientOpenExt(name.c_str(), "rmc", &source, tiffRead, tiffWrite, tiffSeek, tiffClose, tiffSize,
+                                   tiffMap, tiffUnmap, options);
+    TIFFOpenOptionsFree(options);
     if (!tiff)
-        ThrowRuntime("The file '" + name + "' is not a valid TIFF file: " + t_tiffError + ".");
+        ThrowRuntime("The file '" + name + "' is not a valid TIFF file: " + source.error + ".");
     struct Closer
     {
         TIFF* t;
@@ -730,75 +1105,69 @@ void loadTiff(const std::string& name, IReusableImage& image)
             return side > 0 && side <= std::max<uint64_t>(uint64_t(extent) + 15, AnyTileSide);
         };
         if (!fits(tileWidth, width) || !fits(tileLength, height)
-            || TIFFTileSize(tiff) != tmsize_t(size_t(tileWidth) * tileLength * pixelBytes))
+            || TIFFTileSize64(tiff) != uint64_t(tileWidth) * tileLength * pixelBytes)
             ThrowRuntime("The TIFF file '" + name + "' is damaged: its tiles of " + std::to_string(tileWidth) + " x "
                          + std::to_string(tileLength) + " pixels do not fit its image of " + std::to_string(width)
                          + " x " + std::to_string(height) + ".");
-    } else {
-        const tmsize_t scanline = TIFFScanlineSize(tiff);
-        if (scanline <= 0 || size_t(scanline) < rowBytes)
-            ThrowRuntime("The TIFF file '" + name + "' is damaged.");
+    } else if (TIFFScanlineSize64(tiff) != rowBytes) {
+        ThrowRuntime("The TIFF file '" + name + "' is damaged.");
     }
-    checkTiffHoldsImage(tiff, name, uint64_t(rowBytes) * height);
+    const STiffPieces pieces(tiff, height, rowBytes);
+    const uint64_t imageBytes = uint64_t(rowBytes) * height;
+    checkTiffHoldsImage(tiff, name, file.size(), pieces, imageBytes);
+    checkImageFits(name, width, height, imageBytes);
     if (compression != COMPRESSION_NONE)
-        checkTiffDecodes(tiff, name, width, height,
-                         tiled ? size_t(tileWidth) * tileLength * pixelBytes : size_t(TIFFScanlineSize(tiff)));
-    image.Reset(type, width, height, 0, ImageOrientation_TopDown);
-    size_t stride = 0;
-    image.GetStride(stride);
+        checkTiffDecodes(tiff, source, name, compression, pieces, width, height);
+    reserveImage(image, name, type, width, height);
     auto* pixels = static_cast<uint8_t*>(image.GetBuffer());
+    // Each strip (tile) is decoded whole, as other readers do; a decoder
+    // that drops data refuses the file.
+    source.decoding = true;
+    const auto decoded = [&](tmsize_t got, uint64_t wanted) {
+        if (source.discarded)
+            throwTiffDataDamaged(source, name, width, height);
+        if (got < 0 || uint64_t(got) != wanted)
+            ThrowRuntime("Cannot read the TIFF file '" + name + "': " + source.error + ".");
+    };
     if (tiled) {
-        std::vector<uint8_t> tile(size_t(tileWidth) * tileLength * pixelBytes);
+        std::vector<uint8_t> tile = bytesFor(name, pieces.tileBytes);
         // (in 64 bits: the last tile may reach past the largest 32-bit row or column)
         for (uint64_t ty = 0; ty < height; ty += tileLength) {
             for (uint64_t tx = 0; tx < width; tx += tileWidth) {
-                if (TIFFReadTile(tiff, tile.data(), uint32_t(tx), uint32_t(ty), 0, 0) < 0)
-                    ThrowRuntime("Cannot read the TIFF file '" + name + "': " + t_tiffError + ".");
+                decoded(TIFFReadTile(tiff, tile.data(), uint32_t(tx), uint32_t(ty), 0, 0), pieces.tileBytes);
                 const size_t bytes = size_t(std::min<uint64_t>(tileWidth, width - tx)) * pixelBytes;
                 for (uint64_t y = ty; y < std::min<uint64_t>(height, ty + tileLength); ++y)
-                    std::memcpy(pixels + size_t(bottomUp ? height - 1 - y : y) * stride + size_t(tx) * pixelBytes,
+                    std::memcpy(pixels + size_t(y) * rowBytes + size_t(tx) * pixelBytes,
                                 tile.data() + size_t(y - ty) * tileWidth * pixelBytes, bytes);
             }
         }
     } else {
-        std::vector<uint8_t> row(static_cast<size_t>(TIFFScanlineSize(tiff)));
-        for (uint32_t y = 0; y < height; ++y) {
-            if (TIFFReadScanline(tiff, row.data(), y, 0) != 1)
-                ThrowRuntime("Cannot read the TIFF file '" + name + "': " + t_tiffError + ".");
-            std::memcpy(pixels + size_t(bottomUp ? height - 1 - y : y) * stride, row.data(), rowBytes);
-        }
+        // Into the image's rows (which follow one another without padding)
+        for (uint32_t strip = 0; strip < pieces.count && pieces.rows(strip) > 0; ++strip)
+            decoded(TIFFReadEncodedStrip(tiff, strip, pixels + size_t(pieces.firstRow(strip)) * rowBytes,
+                                         tmsize_t(pieces.bytes(strip))),
+                    pieces.bytes(strip));
     }
+    if (bottomUp)
+        for (uint32_t y = 0; y < height / 2; ++y)
+            std::swap_ranges(pixels + size_t(y) * rowBytes, pixels + size_t(y + 1) * rowBytes,
+                             pixels + size_t(height - 1 - y) * rowBytes);
     if (type == PixelType_BGRA8packed)
-        for (uint32_t y = 0; y < height; ++y)
-            for (uint32_t x = 0; x < width; ++x)
-                std::swap(pixels[size_t(y) * stride + 4 * x], pixels[size_t(y) * stride + 4 * x + 2]);
-}
-
-std::vector<uint8_t> readWholeFile(const std::string& name, size_t limit)
-{
-    std::ifstream in(name, std::ios::binary);
-    if (!in)
-        ThrowRuntime("Cannot open the file '" + name + "': " + std::strerror(errno) + ".");
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0 || uint64_t(size) > limit)
-        ThrowRuntime("The file '" + name + "' is too large.");
-    in.seekg(0);
-    std::vector<uint8_t> data(static_cast<size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(data.data()), size))
-        ThrowRuntime("Cannot read the file '" + name + "'.");
-    return data;
+        for (size_t i = 0; i < imageBytes; i += 4)
+            std::swap(pixels[i], pixels[i + 2]);
 }
 
 // Decodes into an image of its own and hands the result over only when the
 // whole file was read: a failed load leaves the caller's image as it was.
 template <typename Decode>
-void loadStaged(IReusableImage& image, Decode&& decode)
+void loadStaged(IReusableImage& image, const std::string& name, Decode&& decode)
 {
     CZeltoImage staging;
     decode(staging);
-    image.Reset(staging.GetPixelType(), staging.GetWidth(), staging.GetHeight(), staging.GetPaddingX(),
-                staging.GetOrientation());
+    allocating(name, staging.GetImageSize(), [&] {
+        image.Reset(staging.GetPixelType(), staging.GetWidth(), staging.GetHeight(), staging.GetPaddingX(),
+                    staging.GetOrientation());
+    });
     std::memcpy(image.GetBuffer(), staging.GetBuffer(), std::min(staging.GetImageSize(), image.GetImageSize()));
 }
 
@@ -876,27 +1245,26 @@ void CImagePersistence::Load(const char* fileName, IReusableImage& image)
     std::string why;
     if (!GenApi::IsRegularFile(name, &why))
         ThrowRuntime("Cannot load the image '" + name + "': it " + why + ".");
+    CSourceFile file(name);
     unsigned char magic[8] = {};
-    {
-        std::ifstream in(name, std::ios::binary);
-        if (!in)
-            ThrowRuntime("Cannot open the file '" + name + "': " + std::strerror(errno) + ".");
-        in.read(reinterpret_cast<char*>(magic), sizeof magic);
-    }
+    file.read(magic, sizeof magic, 0);
     // Classic TIFF (42) and BigTIFF (43), in either byte order.
     if ((magic[0] == 'I' && magic[1] == 'I' && (magic[2] == 42 || magic[2] == 43) && magic[3] == 0)
         || (magic[0] == 'M' && magic[1] == 'M' && magic[2] == 0 && (magic[3] == 42 || magic[3] == 43))) {
-        loadStaged(image, [&](IReusableImage& staging) { loadTiff(name, staging); });
+        loadStaged(image, name,
+                   [&](IReusableImage& staging) { file.readUnchanged("TIFF", [&] { loadTiff(file, staging); }); });
         return;
     }
-    const size_t limit = size_t(1) << 31;
+    const uint64_t limit = uint64_t(1) << 31;
+    std::vector<uint8_t> data;
     if (png_sig_cmp(magic, 0, 8) == 0) {
-        const std::vector<uint8_t> data = readWholeFile(name, limit);
-        loadStaged(image, [&](IReusableImage& staging) { loadPng(data, staging, name); });
+        file.readUnchanged("PNG", [&] { data = readWholeFile(file, limit); });
+        loadStaged(image, name, [&](IReusableImage& staging) { loadPng(data, staging, name); });
         return;
     }
     if (magic[0] == 'B' && magic[1] == 'M') {
-        loadBmp(readWholeFile(name, limit), image, name);
+        file.readUnchanged("BMP", [&] { data = readWholeFile(file, limit); });
+        loadBmp(data, image, name);
         return;
     }
     ThrowRuntime("The file '" + name + "' is no BMP, TIFF or PNG file.");
@@ -911,11 +1279,14 @@ void CImagePersistence::LoadRaw(const char* fileName, IReusableImage& image, EPi
         ThrowInvalidArgument("An image of " + std::to_string(width) + " x " + std::to_string(height)
                              + " pixels has no pixels to load.");
     const Layout layout = ComputeLayout(pixelType, width, height, paddingX);
-    const std::vector<uint8_t> data = readWholeFile(fileName, layout.fullSize);
+    CSourceFile file(fileName);
+    std::vector<uint8_t> data;
+    file.readUnchanged("raw", [&] { data = readWholeFile(file, layout.fullSize); });
     if (data.size() < layout.minSize)
         ThrowRuntime("The raw file '" + std::string(fileName) + "' holds " + std::to_string(data.size())
                      + " bytes; the image needs " + std::to_string(layout.minSize) + ".");
-    image.Reset(pixelType, width, height, paddingX, ImageOrientation_TopDown);
+    allocating(fileName, layout.fullSize,
+               [&] { image.Reset(pixelType, width, height, paddingX, ImageOrientation_TopDown); });
     std::memcpy(image.GetBuffer(), data.data(), std::min(data.size(), image.GetImageSize()));
 }
 

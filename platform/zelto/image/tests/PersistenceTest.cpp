@@ -483,10 +483,12 @@ TEST(Persistence, ATiffThatCannotHoldItsImageIsRefusedBeforeAllocating)
         size_t fileSize;
         const char* text; // of the refusal, or empty
     } cases[] = {
-        {58373, 58371, COMPRESSION_NONE, 200, 1848, 2048, "cannot hold an image of 3407290383 bytes"},
+        // (libtiff takes an uncompressed single strip too short for its rows
+        // as one of the rows' size, which lies beyond the end)
+        {58373, 58371, COMPRESSION_NONE, 200, 1848, 2048, "its image data lie beyond the end of the file"},
         {58373, 58371, COMPRESSION_ADOBE_DEFLATE, 200, 1848, 2048, "cannot hold"},
         {58373, 58371, COMPRESSION_LZW, 200, 1848, 2048, "cannot hold"},
-        {58373, 58371, COMPRESSION_NONE, 200, 3407290383u, 2048, "cannot hold"},
+        {58373, 58371, COMPRESSION_NONE, 200, 3407290383u, 2048, "its image data lie beyond the end of the file"},
         {58373, 58371, COMPRESSION_ADOBE_DEFLATE, 200, 3407290383u, 2048, "beyond the end of the file"},
         {58373, 58371, COMPRESSION_ADOBE_DEFLATE, 4000, 10, 2048, "beyond the end of the file"},
         {40, 30, COMPRESSION_NONE, 200, 1199, 1399, "damaged"},

@@ -21,6 +21,9 @@
 #include <string>
 #include <vector>
 
+#include <dlfcn.h>
+#include <unistd.h>
+
 ZS_DEFINE_ALLOCATION_COUNTER()
 
 using namespace Zelto;
@@ -28,22 +31,28 @@ using ZsTest::CAllocationCounter;
 
 namespace {
 
-// A little-endian TIFF with one strip of `dataBytes` of noise after its
-// directory; the tags are those given (in increasing order) plus the strip's
-// offset and byte count.
+// A little-endian TIFF of the pieces given (strips, or tiles) after its
+// directory; the tags are those given (in increasing order) plus the
+// pieces' offsets and byte counts.
 struct STag
 {
     uint16_t tag, type; // 3 SHORT, 4 LONG
     uint32_t value;
 };
 
-std::vector<uint8_t> handMadeTiff(std::vector<STag> tags, size_t dataBytes)
+std::vector<uint8_t> piecesTiff(std::vector<STag> tags, const std::vector<std::vector<uint8_t>>& pieces,
+                                bool tiled = false)
 {
-    tags.push_back({273, 4, 0});
-    tags.push_back({279, 4, uint32_t(dataBytes)});
+    const uint16_t offsetsTag = tiled ? 324 : 273, countsTag = tiled ? 325 : 279;
+    tags.push_back({offsetsTag, 4, 0});
+    tags.push_back({countsTag, 4, 0});
     std::sort(tags.begin(), tags.end(), [](const STag& a, const STag& b) { return a.tag < b.tag; });
-    const size_t dataAt = 8 + 2 + 12 * tags.size() + 4;
-    std::vector<uint8_t> f(dataAt + dataBytes, 0);
+    const size_t n = pieces.size();
+    const size_t arraysAt = 8 + 2 + 12 * tags.size() + 4; // offsets, then counts, where there are several
+    size_t dataAt = arraysAt + (n > 1 ? 8 * n : 0), total = dataAt;
+    for (const auto& piece : pieces)
+        total += piece.size();
+    std::vector<uint8_t> f(total, 0);
     const auto put = [&](size_t at, uint32_t v, int bytes) {
         for (int i = 0; i < bytes; ++i)
             f[at + i] = static_cast<uint8_t>(v >> (8 * i));
@@ -54,15 +63,40 @@ std::vector<uint8_t> handMadeTiff(std::vector<STag> tags, size_t dataBytes)
     put(8, uint32_t(tags.size()), 2);
     for (size_t i = 0; i < tags.size(); ++i) {
         const size_t e = 10 + 12 * i;
+        const bool array = tags[i].tag == offsetsTag || tags[i].tag == countsTag;
         put(e, tags[i].tag, 2);
         put(e + 2, tags[i].type, 2);
-        put(e + 4, 1, 4);
-        put(e + 8, tags[i].tag == 273 ? uint32_t(dataAt) : tags[i].value, tags[i].type == 3 ? 2 : 4);
+        put(e + 4, array ? uint32_t(n) : 1, 4);
+        uint32_t value = tags[i].value;
+        if (array && n > 1)
+            value = uint32_t(arraysAt + (tags[i].tag == countsTag ? 4 * n : 0));
+        else if (array)
+            value = tags[i].tag == offsetsTag ? uint32_t(dataAt) : uint32_t(pieces[0].size());
+        put(e + 8, value, tags[i].type == 3 ? 2 : 4);
     }
-    std::mt19937 noise{uint32_t(dataBytes)};
-    for (size_t i = dataAt; i < f.size(); ++i)
-        f[i] = static_cast<uint8_t>(noise());
+    for (size_t i = 0; i < n; ++i) {
+        if (n > 1) {
+            put(arraysAt + 4 * i, uint32_t(dataAt), 4);
+            put(arraysAt + 4 * (n + i), uint32_t(pieces[i].size()), 4);
+        }
+        std::copy(pieces[i].begin(), pieces[i].end(), f.begin() + std::ptrdiff_t(dataAt));
+        dataAt += pieces[i].size();
+    }
     return f;
+}
+
+std::vector<uint8_t> noise(size_t bytes)
+{
+    std::vector<uint8_t> data(bytes);
+    std::mt19937 random{uint32_t(bytes)};
+    for (auto& byte : data)
+        byte = static_cast<uint8_t>(random());
+    return data;
+}
+
+std::vector<uint8_t> handMadeTiff(std::vector<STag> tags, size_t dataBytes)
+{
+    return piecesTiff(std::move(tags), {noise(dataBytes)});
 }
 
 // Grey 8-bit of that size and compression; more tags may follow.
@@ -73,6 +107,23 @@ std::vector<uint8_t> greyTiff(uint32_t width, uint32_t height, uint16_t compress
                               {262, 3, 1},     {277, 3, 1},      {278, 4, height}};
     tags.insert(tags.end(), more.begin(), more.end());
     return handMadeTiff(tags, dataBytes);
+}
+
+// One strip (or, with `tile`, one square tile) of noise: grey or RGB, of 8
+// or 16 bits.
+std::vector<uint8_t> noiseTiff(uint32_t width, uint32_t height, uint16_t samples, uint16_t bits, uint16_t compression,
+                               size_t dataBytes, uint32_t tile = 0)
+{
+    std::vector<STag> tags = {
+        {256, 4, width},  {257, 4, height}, {258, 3, bits}, {259, 3, compression}, {262, 3, samples == 1 ? 1u : 2u},
+        {277, 3, samples}};
+    if (tile) {
+        tags.push_back({322, 4, tile});
+        tags.push_back({323, 4, tile});
+    } else {
+        tags.push_back({278, 4, height});
+    }
+    return piecesTiff(tags, {noise(dataBytes)}, tile != 0);
 }
 
 void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes)
@@ -134,6 +185,25 @@ std::vector<uint8_t> writeTiff(const std::string& path, const SWritten& w)
     return written ? pixels : std::vector<uint8_t>();
 }
 
+uint64_t physicalMemory() { return uint64_t(sysconf(_SC_PHYS_PAGES)) * uint64_t(sysconf(_SC_PAGESIZE)); }
+
+// What a file whose data are noise is refused as: damaged, or where the
+// image it names is larger than this machine's memory, as that.
+std::string damagedOrTooLarge(uint64_t imageBytes)
+{
+    return imageBytes > physicalMemory()
+        ? "bytes, more than the " + std::to_string(physicalMemory()) + " bytes of this computer's memory"
+        : "is damaged: its image data do not decode";
+}
+
+// LZW noise naming rows of 24 GiB, as many as make the image larger than
+// this machine's memory, in as few bytes as could hold them.
+std::vector<uint8_t> largerThanMemory()
+{
+    const uint64_t rowBytes = uint64_t(~0u) * 6, rows = physicalMemory() / rowBytes + 1;
+    return noiseTiff(~0u, uint32_t(rows), 3, 16, COMPRESSION_LZW, size_t((rows * rowBytes + 4095) / 4096));
+}
+
 // Loads the file with the program's allocations counted.
 struct SLoad
 {
@@ -169,12 +239,13 @@ TEST(TiffLimits, FilesTheLoaderCannotReadAreRefusedBeforeAllocating)
 {
     TempDir dir;
     const std::string path = dir.file("t.tiff");
-    const size_t kib66 = 66 * 1024;
+    const size_t kib = 1024, kib66 = 66 * kib, mib = kib * kib;
+    const uint64_t gib = uint64_t(1) << 30;
     const struct
     {
         const char* what;
         std::vector<uint8_t> file;
-        const char* text;
+        std::string text;
     } cases[] = {
         {"CCITT RLE", greyTiff(65536, 65536, 2, kib66), "compressed with CCITT run-length encoding, which is not"},
         {"CCITT G3", greyTiff(65536, 65536, 3, kib66), "compressed with CCITT Group 3 fax encoding, which is not"},
@@ -193,6 +264,26 @@ TEST(TiffLimits, FilesTheLoaderCannotReadAreRefusedBeforeAllocating)
          "is damaged: its image data do not decode"},
         {"PackBits noise", greyTiff(2048, 2048, COMPRESSION_PACKBITS, kib66),
          "is damaged: its image data do not decode"},
+        // Rows and tiles of gigabytes in files that could hold them if their
+        // data were not noise; from 4 GiB, memory could not even be had.
+        {"LZW row of 1 GiB", noiseTiff(1u << 30, 1, 1, 8, COMPRESSION_LZW, 256 * kib), damagedOrTooLarge(gib)},
+        {"LZW row of 4 GiB", noiseTiff(~0u, 1, 1, 8, COMPRESSION_LZW, mib), damagedOrTooLarge(4 * gib)},
+        {"LZW row of 24 GiB", noiseTiff(~0u, 1, 3, 16, COMPRESSION_LZW, 6 * mib), damagedOrTooLarge(24 * gib)},
+        {"deflate row of 2 GiB", noiseTiff(1u << 31, 1, 1, 8, COMPRESSION_ADOBE_DEFLATE, 2 * mib + 64 * kib),
+         damagedOrTooLarge(2 * gib)},
+        {"deflate tile of 1 GiB", noiseTiff(32768, 32768, 1, 8, COMPRESSION_ADOBE_DEFLATE, mib, 32768),
+         damagedOrTooLarge(gib)},
+        {"deflate tile of 6 GiB", noiseTiff(32768, 32768, 3, 16, COMPRESSION_ADOBE_DEFLATE, 6 * mib, 32768),
+         damagedOrTooLarge(6 * gib)},
+        {"LZW tile of 24 GiB", noiseTiff(65536, 65536, 3, 16, COMPRESSION_LZW, 6 * mib, 65536),
+         damagedOrTooLarge(24 * gib)},
+        {"PackBits row of 1 GiB", noiseTiff(1u << 30, 1, 1, 8, COMPRESSION_PACKBITS, 16 * mib), damagedOrTooLarge(gib)},
+        {"PackBits tile of 1 GiB", noiseTiff(32768, 32768, 1, 8, COMPRESSION_PACKBITS, 16 * mib, 32768),
+         damagedOrTooLarge(gib)},
+        {"an image larger than this computer's memory", largerThanMemory(),
+         "bytes, more than the " + std::to_string(physicalMemory()) + " bytes of this computer's memory"},
+        {"PackBits row of 4 GiB in 1 MiB", noiseTiff(~0u, 1, 1, 8, COMPRESSION_PACKBITS, mib),
+         "is damaged: the 1048576 bytes of its strip 1 cannot hold the 4294967295 bytes it decodes to"},
         {"signed samples", greyTiff(64, 64, COMPRESSION_NONE, 4096, {{339, 3, SAMPLEFORMAT_INT}}),
          "holds signed integer samples, which are not supported"},
         {"floating-point samples", greyTiff(32, 32, COMPRESSION_NONE, 4096, {{339, 3, SAMPLEFORMAT_IEEEFP}}),
@@ -277,5 +368,195 @@ TEST(TiffLimits, SmallTiledBigAndBottomUpTiffsAreReadByteExact)
                         static_cast<unsigned long long>(load.allocations.largest),
                         static_cast<unsigned long long>(load.allocations.bytes));
         }
+    }
+}
+
+namespace {
+
+// Files cut short (or grown) under the loader: the program's pread cuts the
+// file to `to` bytes when the loader reads, for the `read`-th time, bytes
+// that take in offset `at`. (The loader reads with pread; libraries take the
+// program's pread before the C library's, the sanitizers' too.)
+struct SCut
+{
+    std::string path;
+    uint64_t at = 0;
+    int read = 0;
+    uint64_t to = 0;
+    bool armed = false;
+};
+SCut g_cut;
+
+ssize_t cutThenRead(int fd, void* buffer, size_t bytes, off_t offset)
+{
+    using Pread = ssize_t (*)(int, void*, size_t, off_t);
+    static const auto real = reinterpret_cast<Pread>(dlsym(RTLD_NEXT, "pread"));
+    if (g_cut.armed && uint64_t(offset) <= g_cut.at && g_cut.at < uint64_t(offset) + bytes && --g_cut.read == 0) {
+        g_cut.armed = false;
+        if (truncate(g_cut.path.c_str(), off_t(g_cut.to)) != 0)
+            std::abort();
+    }
+    return real(fd, buffer, bytes, offset);
+}
+
+} // namespace
+
+extern "C" ssize_t pread(int fd, void* buffer, size_t bytes, off_t offset)
+{
+    return cutThenRead(fd, buffer, bytes, offset);
+}
+extern "C" ssize_t pread64(int fd, void* buffer, size_t bytes, off_t offset)
+{
+    return cutThenRead(fd, buffer, bytes, offset);
+}
+
+// A file that changes while it is loaded (a share, a folder a camera writes
+// into, a copy in progress) is refused with that reason, and the process
+// lives: cut in the middle of its one reading (uncompressed strips, tiles,
+// PNG, BMP, raw), between the two readings of compressed data (the check
+// that they decode and the decoding), or grown after its data were read.
+TEST(TiffLimits, AFileThatChangesWhileItIsReadIsRefusedWithTheReason)
+{
+    TempDir dir;
+    CZeltoImage sample(PixelType_Mono8, 640, 480);
+    for (size_t i = 0; i < sample.GetImageSize(); ++i)
+        static_cast<uint8_t*>(sample.GetBuffer())[i] = static_cast<uint8_t>(i * 7);
+    const std::string png = dir.file("s.png"), bmp = dir.file("s.bmp"), raw = dir.file("s.raw");
+    CImagePersistence::Save(ImageFileFormat_Png, png.c_str(), sample);
+    CImagePersistence::Save(ImageFileFormat_Bmp, bmp.c_str(), sample);
+    CImagePersistence::Save(ImageFileFormat_Raw, raw.c_str(), sample);
+    const struct
+    {
+        const char* what;
+        SWritten tiff; // or, with no width, the file below
+        std::string file;
+        int read;      // cut at the first or second reading of the data
+        int64_t cutTo; // the data's offset plus this (or minus)
+        const char* text;
+    } cases[] = {
+        {"uncompressed strips, cut in the middle",
+         {640, 480, 1, 8, COMPRESSION_NONE, 0, false, 1},
+         {},
+         1,
+         0,
+         "Cannot read the TIFF file"},
+        {"uncompressed tiles, cut in the middle",
+         {640, 480, 3, 8, COMPRESSION_NONE, 64, false, 1},
+         {},
+         1,
+         0,
+         "Cannot read the TIFF file"},
+        {"LZW strips, cut between the check and the decoding",
+         {640, 480, 1, 8, COMPRESSION_LZW, 0, false, 1},
+         {},
+         2,
+         0,
+         "Cannot read the TIFF file"},
+        {"deflate tiles, cut between the check and the decoding",
+         {640, 480, 1, 16, COMPRESSION_ADOBE_DEFLATE, 64, true, 1},
+         {},
+         2,
+         0,
+         "Cannot read the TIFF file"},
+        {"PackBits strips, grown after the data were read",
+         {640, 480, 1, 8, COMPRESSION_PACKBITS, 0, false, 1},
+         {},
+         2,
+         1 << 20,
+         "Cannot read the TIFF file"},
+        {"PNG", {}, png, 1, 0, "Cannot read the PNG file"},
+        {"BMP", {}, bmp, 1, 0, "Cannot read the BMP file"},
+        {"raw", {}, raw, 1, 0, "Cannot read the raw file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string path = c.file;
+        uint64_t at = 100; // past the header, in the data
+        uint64_t size = 0;
+        if (c.tiff.width) {
+            path = dir.file("c.tiff");
+            ASSERT_FALSE(writeTiff(path, c.tiff).empty());
+            TIFF* tiff = TIFFOpen(path.c_str(), "r");
+            ASSERT_NE(tiff, nullptr);
+            // The middle piece's data (libtiff writes the directory last)
+            at =
+                TIFFGetStrileOffset(tiff, (TIFFIsTiled(tiff) ? TIFFNumberOfTiles(tiff) : TIFFNumberOfStrips(tiff)) / 2);
+            TIFFClose(tiff);
+        }
+        {
+            std::ifstream in(path, std::ios::binary | std::ios::ate);
+            size = uint64_t(in.tellg());
+        }
+        g_cut = {path, at, c.read, c.cutTo > 0 ? size + uint64_t(c.cutTo) : at, true};
+        CZeltoImage image(PixelType_Mono16, 3, 2);
+        try {
+            if (c.file == raw)
+                CImagePersistence::LoadRaw(path.c_str(), image, PixelType_Mono8, 640, 480);
+            else
+                CImagePersistence::Load(path.c_str(), image);
+            ADD_FAILURE() << "loaded";
+        } catch (const GenICam::GenericException& e) {
+            const std::string text = e.GetDescription();
+            EXPECT_NE(text.find(std::string(c.text) + " '" + path + "': it changed while it was read."),
+                      std::string::npos)
+                << text;
+        }
+        EXPECT_FALSE(g_cut.armed) << "the loader did not read the data as often";
+        g_cut.armed = false;
+        EXPECT_EQ(image.GetWidth(), 3u);
+    }
+}
+
+// PackBits rows are packed apart: a run that reaches past the end of its
+// row, or of its strip, is damage that readers tell apart (libtiff's row
+// reader drops the rest and its strip reader does not), so the file is
+// refused; PackBits files that keep to their rows load pixel for pixel.
+TEST(TiffLimits, PackBitsRunsAcrossRowsAreDamageAndWellFormedRunsLoadExact)
+{
+    TempDir dir;
+    const std::string path = dir.file("p.tiff");
+    const auto grey4x2 = [](uint32_t rowsPerStrip, const std::vector<std::vector<uint8_t>>& strips) {
+        return piecesTiff({{256, 4, 4},
+                           {257, 4, 2},
+                           {258, 3, 8},
+                           {259, 3, COMPRESSION_PACKBITS},
+                           {262, 3, 1},
+                           {277, 3, 1},
+                           {278, 4, rowsPerStrip}},
+                          strips);
+    };
+    const uint8_t run8 = 0xF9, run4 = 0xFD, literal4 = 0x03, nop = 0x80;
+    const struct
+    {
+        const char* what;
+        std::vector<uint8_t> file;
+        std::vector<uint8_t> pixels; // none: refused as damaged
+    } cases[] = {
+        {"a run across both rows of a strip", grey4x2(2, {{run8, 0x55, literal4, 0x66, 0x66, 0x66, 0x66}}), {}},
+        {"a run across the end of a strip", grey4x2(1, {{run8, 0x55}, {literal4, 0x66, 0x66, 0x66, 0x66}}), {}},
+        {"a literal across both rows", grey4x2(2, {{0x07, 1, 2, 3, 4, 5, 6, 7, 8}}), {}},
+        {"a run and a literal, one a row",
+         grey4x2(2, {{run4, 0x55, literal4, 1, 2, 3, 4}}),
+         {0x55, 0x55, 0x55, 0x55, 1, 2, 3, 4}},
+        {"short runs and no-operations, a strip a row",
+         grey4x2(1, {{nop, 0xFF, 9, 0x01, 7, 8}, {0x00, 5, 0xFE, 6, nop}}),
+         {9, 9, 7, 8, 5, 6, 6, 6}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(path, c.file);
+        CZeltoImage image;
+        const SLoad load = countedLoad(path, image);
+        if (c.pixels.empty()) {
+            EXPECT_FALSE(load.loaded);
+            EXPECT_NE(load.text.find("is damaged"), std::string::npos) << load.text;
+            continue;
+        }
+        ASSERT_TRUE(load.loaded) << load.text;
+        ASSERT_EQ(image.GetWidth(), 4u);
+        ASSERT_EQ(image.GetHeight(), 2u);
+        EXPECT_EQ(std::vector<uint8_t>(static_cast<const uint8_t*>(image.GetBuffer()),
+                                       static_cast<const uint8_t*>(image.GetBuffer()) + 8),
+                  c.pixels);
     }
 }
