@@ -554,6 +554,7 @@ void CCamera::watchImagesArrive()
         m_resultsAtSilence = -1;
         m_saidPeriodMs = m_longestSaidPeriodMs = 0.0;
         m_resultsAtCheck = m_resultCount.load();
+        m_triggerWaitSeenMs = -1;
         if (m_silenceTimer)
             m_silenceTimer->start();
     });
@@ -680,8 +681,17 @@ void CCamera::checkImagesArrive()
         if (silent < limit)
             return;
         // A triggered grab waits for its triggers: it is silent between them.
-        if (waitsForTriggers())
+        // Found so, the selectors are looked at again a silence floor later
+        // (each look may set the selector), or after the next result.
+        const qint64 now = steadyMs();
+        if (m_triggerWaitSeenMs >= 0 && results == m_resultsAtTriggerWait && now - m_triggerWaitSeenMs < SilenceFloor)
             return;
+        m_triggerWaitSeenMs = -1;
+        if (waitsForTriggers()) {
+            m_triggerWaitSeenMs = now;
+            m_resultsAtTriggerWait = results;
+            return;
+        }
         // A close that began meanwhile is the viewer's own doing.
         if (m_closing)
             return;

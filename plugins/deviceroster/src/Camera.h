@@ -163,6 +163,10 @@ private:
     double m_saidPeriodMs = 0.0;
     double m_longestSaidPeriodMs = 0.0;
     qint64 m_resultsAtCheck = 0;
+    // When the check last found the grab waiting for triggers (ms; -1: not),
+    // and the result count then.
+    qint64 m_triggerWaitSeenMs = -1;
+    qint64 m_resultsAtTriggerWait = 0;
     std::atomic<bool> m_closing{false};
     // Polls the node maps while the camera is open, so that polled features
     // (the stream statistics) announce their changes.

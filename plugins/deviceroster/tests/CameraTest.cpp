@@ -700,3 +700,46 @@ TEST_F(CameraPoolTest, ACameraBeingClosedIsNotToldSilent)
     EXPECT_TRUE(silenceOf(info).isEmpty()) << silenceOf(info).join('\n').toStdString();
     pool->stopGrabbing(other);
 }
+
+// A camera whose frames start on a trigger of one selector (FrameStart On)
+// while the user has another selected (FrameBurstStart, Off) waits for its
+// triggers: it is not told silent, and the user's selector stays as it was.
+// Another camera that stops sending meanwhile is told.
+TEST_F(CameraPoolTest, AGrabWaitingForTheTriggerOfASelectorNotSelectedIsNotToldSilent)
+{
+    CLogCollector log;
+    const QSharedPointer<CCameraInfo> other = emulatedCamera(1);
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(pool->openDevice(info, false));
+    ASSERT_TRUE(pool->openDevice(other, false));
+    const auto tunables = pool->findDevice(info)->getTunables();
+    const auto selector = tunables->get(Tunables::ZTCamera::TriggerSelector);
+    const auto mode = tunables->get(Tunables::ZTCamera::TriggerMode);
+    ASSERT_TRUE(selector && mode);
+    ASSERT_EQ(selector->getSettableValues(), (QVector<QString>{"FrameStart", "FrameBurstStart"}));
+    selector->setValue(QStringLiteral("FrameStart"));
+    mode->setValue(QStringLiteral("On"));
+    selector->setValue(QStringLiteral("FrameBurstStart"));
+    ASSERT_EQ(mode->getValue(), QStringLiteral("Off"));
+    SImageCount images(pool.get(), info), otherImages(pool.get(), other);
+    pool->startGrabbing(info);
+    pool->startGrabbing(other);
+    ASSERT_TRUE(waitFor([&] { return otherImages.count >= 5; }));
+    const auto silenceOf = [&](const QSharedPointer<CCameraInfo>& camera) {
+        return log.matching(QStringLiteral("\"%1\" %2").arg(camera->getFriendlyName(), SilenceText));
+    };
+    {
+        SHeldFrames held(other);
+        ASSERT_TRUE(waitFor([&] { return !silenceOf(other).isEmpty(); }, 30000));
+    }
+    EXPECT_EQ(images.count, 0) << "the camera waits for its trigger";
+    EXPECT_TRUE(silenceOf(info).isEmpty()) << silenceOf(info).join('\n').toStdString();
+    EXPECT_EQ(selector->getValue(), QStringLiteral("FrameBurstStart")) << "the user's selector";
+    // A trigger gives it a frame.
+    tunables->get(Tunables::CommandParameterName(QStringLiteral("@CameraDevice/TriggerSoftware")))->execute();
+    EXPECT_TRUE(waitFor([&] { return images.count == 1; }));
+    pool->stopGrabbing(info);
+    pool->stopGrabbing(other);
+    selector->setValue(QStringLiteral("FrameStart"));
+    mode->setValue(QStringLiteral("Off"));
+}
