@@ -626,6 +626,28 @@ struct SHeldFrames
     ~SHeldFrames() { Zelto::Mirrox::HoldFrames(serial, false); }
     Zelto::gcstring serial;
 };
+
+// Two cameras open: one the test watches, and another whose silence, told,
+// shows that the silence checks ran long enough to tell one.
+class CameraPairTest : public CameraPoolTest
+{
+protected:
+    void SetUp() override
+    {
+        CameraPoolTest::SetUp();
+        other = emulatedCamera(1);
+        ASSERT_TRUE(other);
+        ASSERT_TRUE(pool->openDevice(info, false));
+        ASSERT_TRUE(pool->openDevice(other, false));
+    }
+    QStringList silenceOf(const QSharedPointer<CCameraInfo>& camera) const
+    {
+        return log.matching(QStringLiteral("\"%1\" %2").arg(camera->getFriendlyName(), SilenceText));
+    }
+
+    CLogCollector log;
+    QSharedPointer<CCameraInfo> other;
+};
 } // namespace
 
 // A grab told silent is one that has had no image for longer than the
@@ -670,20 +692,12 @@ TEST_F(CameraPoolTest, AGrabIsToldSilentOnlyAfterTheLongestPeriodItWasToldOrShow
 // close runs first (a recording that finishes its file on a slow disk) may
 // take longer than a silence, and is not told as one. Another camera that
 // stops sending meanwhile is.
-TEST_F(CameraPoolTest, ACameraBeingClosedIsNotToldSilent)
+TEST_F(CameraPairTest, ACameraBeingClosedIsNotToldSilent)
 {
-    CLogCollector log;
-    const QSharedPointer<CCameraInfo> other = emulatedCamera(1);
-    ASSERT_TRUE(other);
-    ASSERT_TRUE(pool->openDevice(info, false));
-    ASSERT_TRUE(pool->openDevice(other, false));
     SImageCount images(pool.get(), info), otherImages(pool.get(), other);
     pool->startGrabbing(info);
     pool->startGrabbing(other);
     ASSERT_TRUE(waitFor([&] { return images.count >= 5 && otherImages.count >= 5; }));
-    const auto silenceOf = [&](const QSharedPointer<CCameraInfo>& camera) {
-        return log.matching(QStringLiteral("\"%1\" %2").arg(camera->getFriendlyName(), SilenceText));
-    };
     bool closing = false;
     QObject::connect(pool.get(), &ADevicePool::deviceClosing, [&](BaseInfoPtr closed) {
         if (closed != info)
@@ -705,13 +719,8 @@ TEST_F(CameraPoolTest, ACameraBeingClosedIsNotToldSilent)
 // while the user has another selected (FrameBurstStart, Off) waits for its
 // triggers: it is not told silent, and the user's selector stays as it was.
 // Another camera that stops sending meanwhile is told.
-TEST_F(CameraPoolTest, AGrabWaitingForTheTriggerOfASelectorNotSelectedIsNotToldSilent)
+TEST_F(CameraPairTest, AGrabWaitingForTheTriggerOfASelectorNotSelectedIsNotToldSilent)
 {
-    CLogCollector log;
-    const QSharedPointer<CCameraInfo> other = emulatedCamera(1);
-    ASSERT_TRUE(other);
-    ASSERT_TRUE(pool->openDevice(info, false));
-    ASSERT_TRUE(pool->openDevice(other, false));
     const auto tunables = pool->findDevice(info)->getTunables();
     const auto selector = tunables->get(Tunables::ZTCamera::TriggerSelector);
     const auto mode = tunables->get(Tunables::ZTCamera::TriggerMode);
@@ -725,9 +734,6 @@ TEST_F(CameraPoolTest, AGrabWaitingForTheTriggerOfASelectorNotSelectedIsNotToldS
     pool->startGrabbing(info);
     pool->startGrabbing(other);
     ASSERT_TRUE(waitFor([&] { return otherImages.count >= 5; }));
-    const auto silenceOf = [&](const QSharedPointer<CCameraInfo>& camera) {
-        return log.matching(QStringLiteral("\"%1\" %2").arg(camera->getFriendlyName(), SilenceText));
-    };
     {
         SHeldFrames held(other);
         ASSERT_TRUE(waitFor([&] { return !silenceOf(other).isEmpty(); }, 30000));
