@@ -167,6 +167,8 @@ private:
     // and the result count then.
     qint64 m_triggerWaitSeenMs = -1;
     qint64 m_resultsAtTriggerWait = 0;
+    // Set when the camera begins to close or the viewer to end; the next
+    // grab's start clears it.
     std::atomic<bool> m_closing{false};
     // Polls the node maps while the camera is open, so that polled features
     // (the stream statistics) announce their changes.
