@@ -70,15 +70,20 @@ void CXmlBuilder::Open(const char* kind, const std::string& name, const SNodeOpt
     if (!options.displayName.empty())
         m_text += "    <DisplayName>" + Escape(options.displayName) + "</DisplayName>\n";
     m_text += "    <Visibility>" + options.visibility + "</Visibility>\n";
-    size_t start = 0;
-    while (start < options.invalidators.size()) {
-        size_t end = options.invalidators.find(' ', start);
-        if (end == std::string::npos)
-            end = options.invalidators.size();
-        if (end > start)
-            m_text += "    <pInvalidator>" + options.invalidators.substr(start, end - start) + "</pInvalidator>\n";
-        start = end + 1;
-    }
+    // One element for each name of a space-separated list.
+    const auto each = [this](const char* tag, const std::string& names) {
+        size_t start = 0;
+        while (start < names.size()) {
+            size_t end = names.find(' ', start);
+            if (end == std::string::npos)
+                end = names.size();
+            if (end > start)
+                m_text += std::string("    <") + tag + ">" + names.substr(start, end - start) + "</" + tag + ">\n";
+            start = end + 1;
+        }
+    };
+    each("pInvalidator", options.invalidators);
+    each("pSelected", options.selected);
     if (!options.isAvailable.empty())
         m_text += "    <pIsAvailable>" + options.isAvailable + "</pIsAvailable>\n";
     if (!options.isLocked.empty())
@@ -112,8 +117,11 @@ void CXmlBuilder::IntReg(const std::string& name, int64_t address, int length, c
                          const SNodeOptions& options)
 {
     Open("IntReg", name, options);
-    m_text += "    <Address>" + Hex(address) + "</Address>\n    <Length>" + std::to_string(length)
-        + "</Length>\n    <AccessMode>" + access + "</AccessMode>\n    <pPort>Device</pPort>\n";
+    m_text += "    <Address>" + Hex(address) + "</Address>\n";
+    if (!options.index.empty())
+        m_text += "    <pIndex Offset=\"" + std::to_string(options.indexOffset) + "\">" + options.index + "</pIndex>\n";
+    m_text += "    <Length>" + std::to_string(length) + "</Length>\n    <AccessMode>" + access
+        + "</AccessMode>\n    <pPort>Device</pPort>\n";
     if (!cachable)
         m_text += "    <Cachable>NoCache</Cachable>\n";
     if (options.pollingTime > 0)

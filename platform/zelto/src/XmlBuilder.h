@@ -22,6 +22,9 @@ struct SNodeOptions
     std::string representation;
     std::string invalidators; // comma-free list, one pInvalidator each (space separated)
     std::string alias;        // pAlias: an integer node that stands for the same value
+    std::string selected;     // selectors: the features they select, space separated (pSelected each)
+    std::string index;        // registers: pIndex, the node whose value times indexOffset is added
+    int64_t indexOffset = 0;  // to the address
     int pollingTime = 0;      // registers: PollingTime in ms (0: not polled)
 };
 

@@ -424,6 +424,7 @@ void CCamera::detachZeltoDeviceFromTunables()
 
 void CCamera::close()
 {
+    stopWatchingImages();
     Tunables::CScopedObjectStateLock cameraLock(m_cameraLock.data());
     Tunables::CScopedObjectStateLock stateLock(m_collectionState.data());
     if (!m_camera->IsOpen())
@@ -547,62 +548,167 @@ void CCamera::startGrabbing()
 void CCamera::watchImagesArrive()
 {
     m_lastResultMs = steadyMs();
+    m_closing = false;
     // Started in the timer's thread, which is the camera's.
     QMetaObject::invokeMethod(this, [this] {
         m_resultsAtSilence = -1;
+        m_saidPeriodMs = m_longestSaidPeriodMs = 0.0;
+        m_resultsAtCheck = m_resultCount.load();
+        m_triggerWaitSeenMs = -1;
         if (m_silenceTimer)
             m_silenceTimer->start();
     });
 }
 
+void CCamera::stopWatchingImages() { m_closing = true; }
+
+double CCamera::saidPeriodMs()
+{
+    for (const auto& name : {Tunables::ZTCamera::ResultingFrameRate, Tunables::ZTCamera::ResultingFrameRateAbs}) {
+        auto rate = m_tunables->get(name);
+        if (!rate || !rate->isReadable())
+            continue;
+        const double fps = rate->getValueOrDefault(0.0);
+        if (fps > 0.0 && std::isfinite(fps))
+            return 1000.0 / fps;
+    }
+    return 0.0;
+}
+
+namespace {
+// Trigger selectors whose trigger the frames wait for: those that start a
+// frame, a burst, a line, an exposure or the acquisition, that end one (a
+// frame or an exposure that ends on a trigger) or that gate one while the
+// trigger is active. Only the end of the acquisition leaves the camera free
+// until then.
+bool gatesFrames(const QString& selector)
+{
+    return selector != QLatin1String("AcquisitionEnd") && selector != QLatin1String("AcquisitionStop");
+}
+} // namespace
+
+bool CCamera::waitsForTriggers()
+{
+    auto mode = m_tunables->get(Tunables::ZTCamera::TriggerMode);
+    if (!mode || !mode->isReadable())
+        return false;
+    const auto on = [&] { return mode->getValueOrDefault(QString()) == QLatin1String("On"); };
+    auto selector = m_tunables->get(Tunables::ZTCamera::TriggerSelector);
+    if (!selector || !selector->isReadable())
+        return on();
+    // The collection's lock keeps the user's writes out while the selector
+    // points elsewhere, so that no TriggerMode the user sets lands on
+    // another selector; the user's selector is set back before it is let go.
+    Tunables::CScopedObjectStateLock lock(m_collectionState.data());
+    const QString selected = selector->getValue();
+    if (gatesFrames(selected) && on())
+        return true;
+    const QVector<QString> entries = selector->getSettableValues();
+    const bool others =
+        std::any_of(entries.begin(), entries.end(), [&](const QString& e) { return e != selected && gatesFrames(e); });
+    if (!others)
+        return false;
+    // Other selectors that cannot be looked at may wait for triggers: a
+    // silence that cannot be told from a trigger wait is not told.
+    if (!selector->isWriteable())
+        return true;
+    struct SRestore
+    {
+        QSharedPointer<Tunables::IEnumParameter> selector;
+        QString selected;
+        ~SRestore()
+        {
+            try {
+                if (selector->getValue() != selected)
+                    selector->setValue(selected);
+            } catch (...) {
+                qDebug("CCamera::waitsForTriggers: the trigger selector could not be set back.");
+            }
+        }
+    } restore{selector, selected};
+    for (const QString& entry : entries) {
+        if (entry == selected || !gatesFrames(entry))
+            continue;
+        selector->setValue(entry);
+        if (on())
+            return true;
+    }
+    return false;
+}
+
 void CCamera::checkImagesArrive()
 {
-    if (!isGrabbing()) {
+    if (!isGrabbing() || m_closing) {
         m_silenceTimer->stop();
         return;
     }
     const QString name = m_info->getFriendlyName();
+    const qint64 results = m_resultCount.load();
     if (m_resultsAtSilence >= 0) {
-        if (m_resultCount.load() != m_resultsAtSilence) {
+        if (results != m_resultsAtSilence) {
             m_resultsAtSilence = -1;
             // "@{camera};text" puts the line into the message log.
             qInfo().noquote() << QStringLiteral("@{%1};%2").arg(name, tr("Images from \"%1\" arrive again.").arg(name));
         }
         return;
     }
-    const qint64 silent = steadyMs() - m_lastResultMs.load();
-    if (silent < SilenceFloor)
-        return;
-    qint64 limit = SilenceFloor;
     try {
-        // A triggered grab waits for its triggers: it is silent between them.
-        QString trigger;
-        if (auto mode = m_tunables->get(Tunables::ZTCamera::TriggerMode))
-            trigger = mode->getValueOrDefault(QString());
-        if (trigger == QLatin1String("On"))
-            return;
-        if (auto rate = m_tunables->get(Tunables::ZTCamera::ResultingFrameRate)) {
-            const double fps = rate->getValueOrDefault(0.0);
-            if (fps > 0.0)
-                limit = std::max(limit, qint64(std::ceil(SilencePeriods * 1000.0 / fps)));
+        // The period the camera says, read at every check: a result starts
+        // the longest period said since from the one said before it.
+        const double said = saidPeriodMs();
+        if (results != m_resultsAtCheck) {
+            m_resultsAtCheck = results;
+            m_longestSaidPeriodMs = m_saidPeriodMs;
         }
+        m_saidPeriodMs = said;
+        m_longestSaidPeriodMs = std::max(m_longestSaidPeriodMs, said);
+        const qint64 silent = steadyMs() - m_lastResultMs.load();
+        if (silent < SilenceFloor)
+            return;
+        // The period expected is the longer of what the camera says (and
+        // said while the latest frame was under way) and what its recent
+        // frames showed. A camera that says none is judged only once its
+        // frames showed one: a slow camera cannot be told from a silent one.
+        double observed = 0.0;
+        {
+            std::lock_guard<std::mutex> lock(m_statisticMutex);
+            observed = std::chrono::duration<double, std::milli>(m_fpsStatistic.period()).count();
+        }
+        const double period = std::max(observed, m_longestSaidPeriodMs);
+        if (period <= 0.0)
+            return;
+        const qint64 limit = std::max(SilenceFloor, qint64(std::ceil(SilencePeriods * period)));
+        if (silent < limit)
+            return;
+        // A triggered grab waits for its triggers: it is silent between them.
+        // Found so, the selectors are looked at again a silence floor later
+        // (each look may set the selector), or after the next result.
+        const qint64 now = steadyMs();
+        if (m_triggerWaitSeenMs >= 0 && results == m_resultsAtTriggerWait && now - m_triggerWaitSeenMs < SilenceFloor)
+            return;
+        m_triggerWaitSeenMs = -1;
+        if (waitsForTriggers()) {
+            m_triggerWaitSeenMs = now;
+            m_resultsAtTriggerWait = results;
+            return;
+        }
+        // A close that began meanwhile is the viewer's own doing.
+        if (m_closing)
+            return;
+        m_resultsAtSilence = results;
+        const QString text =
+            tr("\"%1\" is grabbing, but no image has arrived for %2 seconds. The camera may have stopped "
+               "sending, or its images do not reach this computer.")
+                .arg(name)
+                .arg(silent / 1000);
+        qWarning().noquote() << QStringLiteral("@{%1};%2").arg(name, text);
     } catch (const std::exception& e) {
         // A camera that no longer answers is told by its connection's loss,
         // not as a silent grab.
         qDebug("CCamera::checkImagesArrive: the trigger or frame rate could not be read: %s", e.what());
-        return;
     } catch (const Core::Exception::BaseException& e) {
         qDebug("CCamera::checkImagesArrive: the trigger or frame rate could not be read: %s", qPrintable(e.message()));
-        return;
     }
-    if (silent < limit)
-        return;
-    m_resultsAtSilence = m_resultCount.load();
-    const QString text = tr("\"%1\" is grabbing, but no image has arrived for %2 seconds. The camera may have stopped "
-                            "sending, or its images do not reach this computer.")
-                             .arg(name)
-                             .arg(silent / 1000);
-    qWarning().noquote() << QStringLiteral("@{%1};%2").arg(name, text);
 }
 
 void CCamera::singleShot(unsigned int timeout)
@@ -697,7 +803,8 @@ void CCamera::OnImageGrabbed(Zelto::CInstantCamera&, const Zelto::CGrabResultPtr
                     ++m_compressionStatistic.losslessCount;
             }
         }
-        m_fpsStatistic.computeResult(fps, bps);
+        if (!m_fpsStatistic.computeResult(fps, bps))
+            fps = -1.0; // no rate yet: the first frames may be the start's
         failed = m_failedImageCount;
         compression = m_compressionStatistic;
     }
@@ -716,7 +823,8 @@ void CCamera::onFrameGrabberTimeout()
     {
         std::lock_guard<std::mutex> lock(m_statisticMutex);
         m_fpsStatistic.addNoSample();
-        m_fpsStatistic.computeResult(fps, bps);
+        if (!m_fpsStatistic.computeResult(fps, bps))
+            fps = -1.0;
         failed = m_failedImageCount;
         number = m_lastKnownImageNumber;
         compression = m_compressionStatistic;

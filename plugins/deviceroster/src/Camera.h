@@ -88,6 +88,10 @@ public:
     QVector<unsigned char> getCompressionDescriptorHash() const;
     uint64_t getImageSizeForDecompression() const;
 
+    // The camera is about to close, or the viewer to end: a silence from now
+    // on is the viewer's own doing and is not told. Any thread.
+    void stopWatchingImages();
+
     // SDK events.
     void OnCameraDeviceRemoved(Zelto::CInstantCamera& camera) override;
     void OnGrabStart(Zelto::CInstantCamera& camera) override;
@@ -118,6 +122,13 @@ private:
     void prepareGrab();
     // Watches a free-running continuous grab for images that stop coming.
     void watchImagesArrive();
+    // The frame period the camera says its settings give (ms); 0 where it
+    // says none. Throws when the camera cannot be read.
+    double saidPeriodMs();
+    // Whether the grab waits for triggers: TriggerMode On at any trigger
+    // selector that starts or gates frames. Throws when the camera cannot be
+    // read.
+    bool waitsForTriggers();
     // Keeps the failure's description as the camera's error text; the
     // developer's detail goes to standard error under the context.
     void reportError(const char* context, const std::exception& exception) const;
@@ -146,6 +157,19 @@ private:
     std::atomic<qint64> m_resultCount{0};
     std::atomic<qint64> m_lastResultMs{0};
     qint64 m_resultsAtSilence = -1; // the count when the silence was told; -1: not told
+    // The period the camera said at the check before the latest result came,
+    // and the longest it said since: a frame started at the old rate still
+    // comes at the old period after a rate change (ms, 0: none said).
+    double m_saidPeriodMs = 0.0;
+    double m_longestSaidPeriodMs = 0.0;
+    qint64 m_resultsAtCheck = 0;
+    // When the check last found the grab waiting for triggers (ms; -1: not),
+    // and the result count then.
+    qint64 m_triggerWaitSeenMs = -1;
+    qint64 m_resultsAtTriggerWait = 0;
+    // Set when the camera begins to close or the viewer to end; the next
+    // grab's start clears it.
+    std::atomic<bool> m_closing{false};
     // Polls the node maps while the camera is open, so that polled features
     // (the stream statistics) announce their changes.
     QTimer* m_pollTimer = nullptr;

@@ -275,6 +275,10 @@ void CDeviceRoster::closeDevice(BaseInfoPtr info)
 {
     if (!info.dynamicCast<ICameraInfo>())
         return;
+    // What the closing does before the camera closes (a recording that
+    // finishes its file) may take long: the silence is the viewer's.
+    if (const auto camera = findCamera(info).dynamicCast<CCamera>())
+        camera->stopWatchingImages();
     emit deviceClosing(info);
     const QSharedPointer<ICamera> camera = findCamera(info);
     if (!camera)
@@ -389,6 +393,14 @@ QVector<CameraInfoPtr> CDeviceRoster::getOpenCameras()
         if (camera->isOpen())
             result.append(camera->getInfo().dynamicCast<ICameraInfo>());
     return result;
+}
+
+void CDeviceRoster::stopWatchingImages()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    for (const auto& device : qAsConst(m_vecDevices))
+        if (auto* camera = qobject_cast<CCamera*>(device.data()))
+            camera->stopWatchingImages();
 }
 
 void CDeviceRoster::stopGrabbingAll()

@@ -39,6 +39,8 @@ public:
     qint64 getCountGrabbing();
     QVector<CameraInfoPtr> getOpenCameras();
     void stopGrabbingAll();
+    // The viewer ends: the cameras' grabs go quiet as it does, untold.
+    void stopWatchingImages();
     void startGrabbing(CameraInfoPtr info);
     void stopGrabbing(CameraInfoPtr info);
     void singleShot(CameraInfoPtr info, unsigned int timeout);

@@ -66,6 +66,15 @@ bool CDeviceRosterPlugin::initialize(QPointer<Core::Plugin::IPluginInitializer> 
 
 bool CDeviceRosterPlugin::postInitialize() { return true; }
 
+bool CDeviceRosterPlugin::aboutToUninitialize()
+{
+    // The viewer ends: what ends with it (recordings that finish their files)
+    // may hold the cameras' images for a while, which is no camera's silence.
+    if (m_cameraPool)
+        m_cameraPool->stopWatchingImages();
+    return false;
+}
+
 bool CDeviceRosterPlugin::unInitialize(QPointer<Core::Plugin::IPluginInitializer> initializer)
 {
     if (initializer)

@@ -33,6 +33,7 @@ public:
 
     bool initialize(QPointer<Core::Plugin::IPluginInitializer> initializer) override;
     bool postInitialize() override;
+    bool aboutToUninitialize() override;
     bool unInitialize(QPointer<Core::Plugin::IPluginInitializer> initializer) override;
 
 private:

@@ -3,6 +3,8 @@
 
 #include "TestSupport.h"
 
+#include <ZsTest/LogCollector.h>
+
 #include "Camera.h"
 #include "DeviceRoster.h"
 #include "ServicesImpl.h"
@@ -593,4 +595,157 @@ TEST_F(CameraPoolTest, ACompressingCameraGetsADecompressorAndCompressionFigures)
     pool->closeDevice(BaseInfoPtr(info));
     EXPECT_FALSE(service.getImageDecompressor(info));
     EXPECT_TRUE(held);
+}
+
+namespace {
+const QString SilenceText = QStringLiteral("is grabbing, but no image has arrived for ");
+const QString AgainText = QStringLiteral("arrive again.");
+
+// Counts the images a camera of the pool delivers.
+struct SImageCount
+{
+    SImageCount(CDeviceRoster* pool, const QSharedPointer<CCameraInfo>& camera)
+    {
+        QObject::connect(pool, &CDeviceRoster::cameraImageGrabbed, &receiver,
+                         [this, camera](CameraInfoPtr who, Zelto::CGrabResultPtr) {
+                             if (who == camera)
+                                 ++count;
+                         });
+    }
+    QObject receiver;
+    int count = 0;
+};
+
+struct SHeldFrames
+{
+    explicit SHeldFrames(const QSharedPointer<CCameraInfo>& camera)
+        : serial(camera->getZeltoDeviceInfo().GetSerialNumber())
+    {
+        Zelto::Mirrox::HoldFrames(serial, true);
+    }
+    ~SHeldFrames() { Zelto::Mirrox::HoldFrames(serial, false); }
+    Zelto::gcstring serial;
+};
+
+// Two cameras open: one the test watches, and another whose silence, told,
+// shows that the silence checks ran long enough to tell one.
+class CameraPairTest : public CameraPoolTest
+{
+protected:
+    void SetUp() override
+    {
+        CameraPoolTest::SetUp();
+        other = emulatedCamera(1);
+        ASSERT_TRUE(other);
+        ASSERT_TRUE(pool->openDevice(info, false));
+        ASSERT_TRUE(pool->openDevice(other, false));
+    }
+    QStringList silenceOf(const QSharedPointer<CCameraInfo>& camera) const
+    {
+        return log.matching(QStringLiteral("\"%1\" %2").arg(camera->getFriendlyName(), SilenceText));
+    }
+
+    CLogCollector log;
+    QSharedPointer<CCameraInfo> other;
+};
+} // namespace
+
+// A grab told silent is one that has had no image for longer than the
+// camera's period, as the camera says it and as its last images showed it:
+// raised from 0.2 to 30 fps while it grabs, the frame under way still comes
+// 5 s after the one before, and is no silence. A camera that stops sending
+// is still told (once), and its images coming again too.
+TEST_F(CameraPoolTest, AGrabIsToldSilentOnlyAfterTheLongestPeriodItWasToldOrShowed)
+{
+    CLogCollector log;
+    ASSERT_TRUE(pool->openDevice(info, false));
+    const auto tunables = pool->findDevice(info)->getTunables();
+    const auto enable = tunables->get(Tunables::ZTCamera::AcquisitionFrameRateEnable);
+    const auto rate = tunables->get(Tunables::ZTCamera::AcquisitionFrameRate);
+    ASSERT_TRUE(enable && rate);
+    enable->setValue(true);
+    rate->setValue(0.2);
+    SImageCount images(pool.get(), info);
+    pool->startGrabbing(info);
+    // Right after an image, the rate goes up; the next image is 5 s away.
+    ASSERT_TRUE(waitFor([&] { return images.count >= 2; }, 30000));
+    rate->setValue(30.0);
+    const int raised = images.count;
+    ASSERT_TRUE(waitFor([&] { return images.count >= raised + 60; }, 30000));
+    EXPECT_TRUE(log.matching(SilenceText).isEmpty()) << log.matching(SilenceText).join('\n').toStdString();
+    EXPECT_TRUE(log.matching(AgainText).isEmpty());
+
+    // At 30 fps, a camera that stops sending is told once 3 s on, and again
+    // when its images come back.
+    {
+        SHeldFrames held(info);
+        ASSERT_TRUE(waitFor([&] { return !log.matching(SilenceText).isEmpty(); }, 30000));
+    }
+    ASSERT_TRUE(waitFor([&] { return !log.matching(AgainText).isEmpty(); }, 30000));
+    EXPECT_EQ(log.matching(SilenceText).size(), 1);
+    EXPECT_EQ(log.matching(AgainText).size(), 1);
+    EXPECT_TRUE(log.matching(SilenceText).first().contains(info->getFriendlyName()));
+    pool->stopGrabbing(info);
+}
+
+// A camera that is being closed goes quiet by the viewer's doing: what the
+// close runs first (a recording that finishes its file on a slow disk) may
+// take longer than a silence, and is not told as one. Another camera that
+// stops sending meanwhile is.
+TEST_F(CameraPairTest, ACameraBeingClosedIsNotToldSilent)
+{
+    SImageCount images(pool.get(), info), otherImages(pool.get(), other);
+    pool->startGrabbing(info);
+    pool->startGrabbing(other);
+    ASSERT_TRUE(waitFor([&] { return images.count >= 5 && otherImages.count >= 5; }));
+    bool closing = false;
+    QObject::connect(pool.get(), &ADevicePool::deviceClosing, [&](BaseInfoPtr closed) {
+        if (closed != info)
+            return;
+        closing = true;
+        // Both cameras stop sending while the close waits.
+        SHeldFrames held(info), otherHeld(other);
+        EXPECT_TRUE(waitFor([&] { return !silenceOf(other).isEmpty(); }, 30000));
+    });
+    pool->closeDevice(BaseInfoPtr(info));
+    EXPECT_TRUE(closing);
+    EXPECT_FALSE(pool->isDeviceOpen(info));
+    EXPECT_EQ(silenceOf(other).size(), 1);
+    EXPECT_TRUE(silenceOf(info).isEmpty()) << silenceOf(info).join('\n').toStdString();
+    pool->stopGrabbing(other);
+}
+
+// A camera whose frames start on a trigger of one selector (FrameStart On)
+// while the user has another selected (FrameBurstStart, Off) waits for its
+// triggers: it is not told silent, and the user's selector stays as it was.
+// Another camera that stops sending meanwhile is told.
+TEST_F(CameraPairTest, AGrabWaitingForTheTriggerOfASelectorNotSelectedIsNotToldSilent)
+{
+    const auto tunables = pool->findDevice(info)->getTunables();
+    const auto selector = tunables->get(Tunables::ZTCamera::TriggerSelector);
+    const auto mode = tunables->get(Tunables::ZTCamera::TriggerMode);
+    ASSERT_TRUE(selector && mode);
+    ASSERT_EQ(selector->getSettableValues(), (QVector<QString>{"FrameStart", "FrameBurstStart"}));
+    selector->setValue(QStringLiteral("FrameStart"));
+    mode->setValue(QStringLiteral("On"));
+    selector->setValue(QStringLiteral("FrameBurstStart"));
+    ASSERT_EQ(mode->getValue(), QStringLiteral("Off"));
+    SImageCount images(pool.get(), info), otherImages(pool.get(), other);
+    pool->startGrabbing(info);
+    pool->startGrabbing(other);
+    ASSERT_TRUE(waitFor([&] { return otherImages.count >= 5; }));
+    {
+        SHeldFrames held(other);
+        ASSERT_TRUE(waitFor([&] { return !silenceOf(other).isEmpty(); }, 30000));
+    }
+    EXPECT_EQ(images.count, 0) << "the camera waits for its trigger";
+    EXPECT_TRUE(silenceOf(info).isEmpty()) << silenceOf(info).join('\n').toStdString();
+    EXPECT_EQ(selector->getValue(), QStringLiteral("FrameBurstStart")) << "the user's selector";
+    // A trigger gives it a frame.
+    tunables->get(Tunables::CommandParameterName(QStringLiteral("@CameraDevice/TriggerSoftware")))->execute();
+    EXPECT_TRUE(waitFor([&] { return images.count == 1; }));
+    pool->stopGrabbing(info);
+    pool->stopGrabbing(other);
+    selector->setValue(QStringLiteral("FrameStart"));
+    mode->setValue(QStringLiteral("Off"));
 }

@@ -1563,6 +1563,10 @@
         <translation>Setzt Triggermodus auf „On“.</translation>
     </message>
     <message>
+        <source>EnumEntry_TriggerSelector_FrameBurstStart_Tooltip</source>
+        <translation>Setzt Triggerauswahl auf „FrameBurstStart“.</translation>
+    </message>
+    <message>
         <source>EnumEntry_TriggerSelector_FrameStart_Tooltip</source>
         <translation>Setzt Triggerauswahl auf „FrameStart“.</translation>
     </message>
@@ -2456,7 +2460,7 @@
     </message>
     <message>
         <source>TriggerSelector_Description</source>
-        <translation>Auswahl aus: FrameStart.</translation>
+        <translation>Auswahl aus: FrameStart, FrameBurstStart.</translation>
     </message>
     <message>
         <source>TriggerSelector_DisplayName</source>

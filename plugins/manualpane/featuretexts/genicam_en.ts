@@ -1563,6 +1563,10 @@
         <translation>Sets Trigger Mode to &quot;On&quot;.</translation>
     </message>
     <message>
+        <source>EnumEntry_TriggerSelector_FrameBurstStart_Tooltip</source>
+        <translation>Sets Trigger Selector to &quot;FrameBurstStart&quot;.</translation>
+    </message>
+    <message>
         <source>EnumEntry_TriggerSelector_FrameStart_Tooltip</source>
         <translation>Sets Trigger Selector to &quot;FrameStart&quot;.</translation>
     </message>
@@ -2456,7 +2460,7 @@
     </message>
     <message>
         <source>TriggerSelector_Description</source>
-        <translation>Choice of: FrameStart.</translation>
+        <translation>Choice of: FrameStart, FrameBurstStart.</translation>
     </message>
     <message>
         <source>TriggerSelector_DisplayName</source>

@@ -1563,6 +1563,10 @@
         <translation>Ajusta Modo de disparo a «On».</translation>
     </message>
     <message>
+        <source>EnumEntry_TriggerSelector_FrameBurstStart_Tooltip</source>
+        <translation>Ajusta Selector de disparador a «FrameBurstStart».</translation>
+    </message>
+    <message>
         <source>EnumEntry_TriggerSelector_FrameStart_Tooltip</source>
         <translation>Ajusta Selector de disparador a «FrameStart».</translation>
     </message>
@@ -2456,7 +2460,7 @@
     </message>
     <message>
         <source>TriggerSelector_Description</source>
-        <translation>Selección entre: FrameStart.</translation>
+        <translation>Selección entre: FrameStart, FrameBurstStart.</translation>
     </message>
     <message>
         <source>TriggerSelector_DisplayName</source>

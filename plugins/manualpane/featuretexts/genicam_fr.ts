@@ -1563,6 +1563,10 @@
         <translation>Règle Mode de déclenchement sur « On ».</translation>
     </message>
     <message>
+        <source>EnumEntry_TriggerSelector_FrameBurstStart_Tooltip</source>
+        <translation>Règle Sélecteur de déclencheur sur « FrameBurstStart ».</translation>
+    </message>
+    <message>
         <source>EnumEntry_TriggerSelector_FrameStart_Tooltip</source>
         <translation>Règle Sélecteur de déclencheur sur « FrameStart ».</translation>
     </message>
@@ -2456,7 +2460,7 @@
     </message>
     <message>
         <source>TriggerSelector_Description</source>
-        <translation>Choix parmi : FrameStart.</translation>
+        <translation>Choix parmi : FrameStart, FrameBurstStart.</translation>
     </message>
     <message>
         <source>TriggerSelector_DisplayName</source>

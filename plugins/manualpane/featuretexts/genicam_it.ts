@@ -1563,6 +1563,10 @@
         <translation>Imposta Modalità trigger su «On».</translation>
     </message>
     <message>
+        <source>EnumEntry_TriggerSelector_FrameBurstStart_Tooltip</source>
+        <translation>Imposta Selettore trigger su «FrameBurstStart».</translation>
+    </message>
+    <message>
         <source>EnumEntry_TriggerSelector_FrameStart_Tooltip</source>
         <translation>Imposta Selettore trigger su «FrameStart».</translation>
     </message>
@@ -2456,7 +2460,7 @@
     </message>
     <message>
         <source>TriggerSelector_Description</source>
-        <translation>Scelta tra: FrameStart.</translation>
+        <translation>Scelta tra: FrameStart, FrameBurstStart.</translation>
     </message>
     <message>
         <source>TriggerSelector_DisplayName</source>

@@ -1563,6 +1563,10 @@
         <translation>トリガー モードを「On」に設定します。</translation>
     </message>
     <message>
+        <source>EnumEntry_TriggerSelector_FrameBurstStart_Tooltip</source>
+        <translation>トリガー セレクターを「FrameBurstStart」に設定します。</translation>
+    </message>
+    <message>
         <source>EnumEntry_TriggerSelector_FrameStart_Tooltip</source>
         <translation>トリガー セレクターを「FrameStart」に設定します。</translation>
     </message>
@@ -2456,7 +2460,7 @@
     </message>
     <message>
         <source>TriggerSelector_Description</source>
-        <translation>選択肢：FrameStart。</translation>
+        <translation>選択肢：FrameStart、FrameBurstStart。</translation>
     </message>
     <message>
         <source>TriggerSelector_DisplayName</source>

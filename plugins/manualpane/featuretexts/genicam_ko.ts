@@ -1563,6 +1563,10 @@
         <translation>트리거 모드을(를) &quot;On&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
+        <source>EnumEntry_TriggerSelector_FrameBurstStart_Tooltip</source>
+        <translation>트리거 선택기을(를) &quot;FrameBurstStart&quot;(으)로 설정합니다.</translation>
+    </message>
+    <message>
         <source>EnumEntry_TriggerSelector_FrameStart_Tooltip</source>
         <translation>트리거 선택기을(를) &quot;FrameStart&quot;(으)로 설정합니다.</translation>
     </message>
@@ -2456,7 +2460,7 @@
     </message>
     <message>
         <source>TriggerSelector_Description</source>
-        <translation>선택 항목: FrameStart.</translation>
+        <translation>선택 항목: FrameStart, FrameBurstStart.</translation>
     </message>
     <message>
         <source>TriggerSelector_DisplayName</source>

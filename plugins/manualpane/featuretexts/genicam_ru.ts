@@ -1563,6 +1563,10 @@
         <translation>Устанавливает для «Режим триггера» значение «On».</translation>
     </message>
     <message>
+        <source>EnumEntry_TriggerSelector_FrameBurstStart_Tooltip</source>
+        <translation>Устанавливает для «Выбор триггера» значение «FrameBurstStart».</translation>
+    </message>
+    <message>
         <source>EnumEntry_TriggerSelector_FrameStart_Tooltip</source>
         <translation>Устанавливает для «Выбор триггера» значение «FrameStart».</translation>
     </message>
@@ -2456,7 +2460,7 @@
     </message>
     <message>
         <source>TriggerSelector_Description</source>
-        <translation>Выбор из: FrameStart.</translation>
+        <translation>Выбор из: FrameStart, FrameBurstStart.</translation>
     </message>
     <message>
         <source>TriggerSelector_DisplayName</source>

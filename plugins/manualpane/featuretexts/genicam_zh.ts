@@ -1563,6 +1563,10 @@
         <translation>将触发模式设为“On”。</translation>
     </message>
     <message>
+        <source>EnumEntry_TriggerSelector_FrameBurstStart_Tooltip</source>
+        <translation>将触发选择器设为“FrameBurstStart”。</translation>
+    </message>
+    <message>
         <source>EnumEntry_TriggerSelector_FrameStart_Tooltip</source>
         <translation>将触发选择器设为“FrameStart”。</translation>
     </message>
@@ -2456,7 +2460,7 @@
     </message>
     <message>
         <source>TriggerSelector_Description</source>
-        <translation>可选值：FrameStart。</translation>
+        <translation>可选值：FrameStart、FrameBurstStart。</translation>
     </message>
     <message>
         <source>TriggerSelector_DisplayName</source>

@@ -163,7 +163,6 @@ void CRenderWidget::paintEvent(QPaintEvent*)
     if (m_imageIsNew) {
         m_imageIsNew = false;
         m_shown.addSample(0);
-        ++m_shownFrames;
     }
     if (!m_image.isValid()) {
         QPainter painter(this);
@@ -176,13 +175,12 @@ void CRenderWidget::paintEvent(QPaintEvent*)
 double CRenderWidget::shownFps()
 {
     QMutexLocker locker(&m_lock);
-    // Until two frames were painted there is no rate to tell (not 0).
-    if (m_shownFrames < 2)
-        return -1.0;
     m_shown.addNoSample(); // a display that stopped painting shows a falling rate
     double fps = 0.0;
     uint64_t bps = 0;
-    m_shown.computeResult(fps, bps);
+    // Until the rate rests on a few painted frames there is none to tell (not 0).
+    if (!m_shown.computeResult(fps, bps))
+        return -1.0;
     return fps;
 }
 

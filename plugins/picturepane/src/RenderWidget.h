@@ -169,7 +169,6 @@ private:
     QAction* m_leaveAction = nullptr;
     QSharedPointer<Plugin::Hubrix::IMenuService> m_menuService;
     int m_paintCount = 0;
-    uint64_t m_shownFrames = 0;
     bool m_imageIsNew = false;
     FpsStatistic m_shown;
     // The image reduced to the widget (zoom below one), remade per frame.

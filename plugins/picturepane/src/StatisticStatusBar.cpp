@@ -257,8 +257,10 @@ QString ImageStatisticStatusBar::formatFPS(double fps, unsigned long bps) const
 
 QString ImageStatisticStatusBar::formatShownFPS(double fps, double shownFps) const
 {
-    // Rates within a frame or a twentieth of each other count as the same.
-    if (shownFps < 0 || std::isnan(shownFps) || std::isnan(fps)
+    // Rates within a frame or a twentieth of each other count as the same;
+    // while the camera's rate is not known yet there is none to compare with
+    // (the paints may still be an earlier grab's).
+    if (shownFps < 0 || fps < 0 || std::isnan(shownFps) || std::isnan(fps)
         || std::abs(fps - shownFps) <= std::max(1.0, 0.05 * fps))
         return QString();
     const int decimals = shownFps < 500 ? 1 : 0;

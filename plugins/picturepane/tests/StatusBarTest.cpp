@@ -49,7 +49,9 @@ TEST(StatisticsBar, FormatsRatesAsTheViewerShowsThem)
         const char* text;
     };
     for (const Shown& c : {Shown{30.0, 21.0, " 21.0 fps shown "}, Shown{30.0, 29.2, ""}, Shown{30.0, -1, ""},
-                           Shown{200.0, 150.0, " 150.0 fps shown "}, Shown{5.0, 4.5, ""}})
+                           Shown{200.0, 150.0, " 150.0 fps shown "}, Shown{5.0, 4.5, ""},
+                           // No camera rate yet (a grab's first images): nothing to fall behind.
+                           Shown{-1, 0.1, ""}})
         EXPECT_EQ(bar.formatShownFPS(c.fps, c.shown), QString::fromUtf8(c.text)) << c.fps << " " << c.shown;
     EXPECT_EQ(ImageStatisticStatusBar::formatZoom(16.0), " 1,600 % ");
     EXPECT_EQ(ImageStatisticStatusBar::formatZoom(0.3333), " 33.33 % ");

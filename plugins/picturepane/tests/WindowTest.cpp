@@ -434,9 +434,14 @@ TEST(ImageWindow, FramesDuringAPendingRenderGiveOnePaintOfTheNewest)
         window->onImageUpdated(greyImage(64, 48, uint8_t(10 + i)));
     settle();
     EXPECT_EQ(window->renderWidget()->paintCount(), before + 1);
-    EXPECT_GE(window->renderWidget()->shownFps(), 0.0);
     const QImage painted = window->renderWidget()->grab().toImage();
     EXPECT_EQ(qRed(painted.pixel(5, 5)), 19); // the tenth frame
+    // Two painted frames are one period, which may be the start's: still no
+    // rate; a third gives one.
+    EXPECT_LT(window->renderWidget()->shownFps(), 0.0);
+    window->onImageUpdated(greyImage(64, 48, 19));
+    settle();
+    EXPECT_GE(window->renderWidget()->shownFps(), 0.0);
 
     // Rendering switched off: frames are dropped, the last picture stays.
     window->toggleDisableRendering();

@@ -1398,6 +1398,78 @@ TEST_F(Viewer, AGrabThatReceivesNothingSaysSoOnceUnlessItWaitsForTriggers)
     closeTwoCameras(cameras);
 }
 
+// The image window's rate box tells the camera's rate from its third image
+// on, at 30 fps as at one image a second or one in five, between images as
+// at them: the viewer's ticks between slow images do not drag it down, and
+// the first images of a grab do not make it shoot up.
+TEST_F(Viewer, TheRateBoxTellsTheCamerasRateFastOrSlow)
+{
+    const QList<DR::CameraInfoPtr> cameras = openTwoGrabbingCameras();
+    ASSERT_EQ(cameras.size(), 2);
+    const DR::CameraInfoPtr camera = cameras.at(0);
+    auto status = service<DR::ICameraStatusService>();
+    auto stream = service<DR::ICameraStreamControlService>();
+    const auto tunables = service<DR::IDeviceParameterService>()->getTunables(camera);
+    const auto rate = tunables->get(Tunables::ZTCamera::AcquisitionFrameRate);
+    ASSERT_TRUE(rate);
+    QWidget* pane = imageWindowOf(camera);
+    ASSERT_TRUE(pane);
+    // A window wide enough for the rate box beside the counts.
+    const QSize size = window()->size();
+    window()->resize(1600, 1000);
+    ASSERT_TRUE(waitFor([&] { return pane->width() >= 700; })) << pane->width();
+    // The rate box's number, or -1 while it shows none.
+    const QRegularExpression shown(QStringLiteral("^\\s*([0-9.]+) fps"));
+    const auto shownRate = [&] {
+        for (const QLabel* label : pane->findChildren<QLabel*>()) {
+            const QRegularExpressionMatch m = shown.match(label->text());
+            if (m.hasMatch() && label->isVisible())
+                return m.captured(1).toDouble();
+        }
+        return -1.0;
+    };
+    qint64 images = 0;
+    QObject receiver;
+    QObject::connect(status.data(), &DR::ICameraStatusService::cameraImageGrabbed, &receiver,
+                     [&](DR::CameraInfoPtr who, Zelto::CGrabResultPtr) {
+                         if (who == camera)
+                             ++images;
+                     });
+    for (const double fps : {30.0, 1.0, 0.2}) {
+        SCOPED_TRACE(std::to_string(fps) + " fps");
+        stream->stopGrabbing(camera);
+        // The stop has reached the window once its rate box is empty.
+        ASSERT_TRUE(waitFor([&] { return !status->isCameraGrabbing(camera) && shownRate() < 0; }));
+        ASSERT_TRUE(rate->trySetValue(fps));
+        images = 0;
+        stream->startGrabbing(camera);
+        // Every reading once the box can have heard of the third image (from
+        // the fourth on), at the images and between them, up to the last
+        // image of the check.
+        const qint64 last = fps >= 1.0 ? std::max<qint64>(8, qint64(3 * fps)) : 6;
+        QVector<double> readings;
+        ASSERT_TRUE(waitFor(
+            [&] {
+                if (images >= 4)
+                    readings << shownRate();
+                return images >= last;
+            },
+            60000 + int(last * 1000 / fps)));
+        ASSERT_FALSE(readings.isEmpty());
+        for (const double reading : qAsConst(readings))
+            if (std::abs(reading - fps) > 0.2 * fps) {
+                ADD_FAILURE() << "the box showed " << reading << " fps";
+                break;
+            }
+        saveScreenshot(pane, QStringLiteral("zeltoscope_rate_box_%1_fps").arg(fps));
+    }
+    stream->stopGrabbing(camera);
+    ASSERT_TRUE(waitFor([&] { return !status->isCameraGrabbing(camera); }));
+    EXPECT_TRUE(rate->trySetValue(30.0));
+    window()->resize(size);
+    closeTwoCameras(cameras);
+}
+
 // A tab brought to the front, with a click or with the keyboard, makes its
 // camera the active one, the target of the camera commands.
 TEST_F(Viewer, BringingAnImageTabToTheFrontMakesItsCameraActive)

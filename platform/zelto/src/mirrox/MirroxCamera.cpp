@@ -594,7 +594,10 @@ void CMirroxCamera::AcquisitionLoop()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_stopThread) {
-        const bool triggered = m_port.GetU32(RegTriggerMode) == 1;
+        // A frame waits for a trigger when either selector's trigger is on
+        // (a burst is one frame long here).
+        const bool triggered =
+            m_port.GetU32(RegTriggerMode) == 1 || m_port.GetU32(RegTriggerMode + RegTriggerModeStride) == 1;
         if (m_lost || !m_streamRunning || !m_acquiring || (triggered && m_pendingTriggers == 0)) {
             m_cv.wait(lock);
             continue;

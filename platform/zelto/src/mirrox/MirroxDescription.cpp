@@ -147,9 +147,19 @@ std::string BuildDeviceXml()
                   Feature("Emulated automatic exposure: Once adjusts the exposure time towards "
                           "AutoTargetBrightness while frames are acquired, then returns to Off.",
                           true));
-    x.Enumeration("TriggerSelector", "TriggerSelectorReg", {{"FrameStart", 0}}, Feature("Trigger to configure."));
-    x.IntReg("TriggerSelectorReg", RegTriggerMode + 0x100, 4, "RW");
-    x.IntReg("TriggerModeReg", RegTriggerMode, 4, "RW");
+    {
+        // A frame starts on its own trigger, or a burst of frames on one.
+        SNodeOptions selector = Feature("Trigger to configure.");
+        selector.selected = "TriggerMode";
+        x.Enumeration("TriggerSelector", "TriggerSelectorReg", {{"FrameStart", 0}, {"FrameBurstStart", 1}}, selector);
+    }
+    x.IntReg("TriggerSelectorReg", RegTriggerSelector, 4, "RW");
+    {
+        SNodeOptions indexed = CXmlBuilder::hidden();
+        indexed.index = "TriggerSelectorReg";
+        indexed.indexOffset = RegTriggerModeStride;
+        x.IntReg("TriggerModeReg", RegTriggerMode, 4, "RW", false, indexed);
+    }
     x.Enumeration("TriggerMode", "TriggerModeReg", {{"Off", 0}, {"On", 1}},
                   Feature("Frames start on a trigger when On.", true));
     x.IntReg("TriggerSourceReg", RegTriggerSource, 4, "RW");

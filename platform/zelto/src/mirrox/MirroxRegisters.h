@@ -32,7 +32,7 @@ enum : int64_t
     RegAcquisitionStop = 0x0208,
     RegAcquisitionFrameCount = 0x020C,
     RegFrameRateEnable = 0x0210,
-    RegTriggerMode = 0x0214,
+    RegTriggerMode = 0x0214, // FrameStart's; FrameBurstStart's RegTriggerModeStride further on
     RegTriggerSource = 0x0218,
     RegTriggerSoftware = 0x021C,
     RegFrameRate = 0x0240,
@@ -65,6 +65,11 @@ enum : int64_t
     RegFileAccessBuffer = 0x1000,
     DevicePortSize = 0x1400,
 };
+// The trigger selectors, FrameStart 0 and FrameBurstStart 1: each has its
+// TriggerMode register, RegTriggerMode plus the selector's value times this
+// (the selector itself sits at RegTriggerSelector).
+constexpr int64_t RegTriggerModeStride = 0x120;
+constexpr int64_t RegTriggerSelector = 0x0314;
 constexpr uint32_t AutoOff = 0;
 constexpr uint32_t AutoOnce = 1;
 constexpr uint32_t AutoContinuous = 2;
