@@ -81,6 +81,12 @@ public:
     // Wakes a waiter and makes every wait return Cancelled until the next
     // StartAcquisition.
     virtual void CancelWait() = 0;
+    // Held by a grab while it starts: from the moment it locks the camera's
+    // transport parameters until the stream runs. A device that uses the
+    // stream channel on its own (a GigE packet-size probe) finishes that
+    // use first, and starts none meanwhile. Devices without such a use hold
+    // nothing.
+    virtual std::unique_lock<std::mutex> HoldStreamChannel() { return {}; }
 };
 
 class CDeviceBase : public IZeltoDevice

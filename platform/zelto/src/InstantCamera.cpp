@@ -485,14 +485,20 @@ void CInstantCamera::StartGrabbing(size_t maxImages, EGrabStrategy, EGrabLoop gr
         throw GenICam::RuntimeException("StartGrabbing: the device reports a payload size of 0.");
 
     auto session = std::make_shared<Internal::CGrabSession>(stream, settings);
-    if (!settings.monitorMode)
-        SetParamsLocked(true);
-    try {
-        session->Start();
-    } catch (...) {
+    {
+        // The device's own use of the stream channel (a packet-size probe)
+        // ends before the parameters are locked, and none begins until the
+        // stream runs: a locked camera refuses the probe's packet sizes.
+        const std::unique_lock<std::mutex> channel = stream->HoldStreamChannel();
         if (!settings.monitorMode)
-            SetParamsLocked(false);
-        throw;
+            SetParamsLocked(true);
+        try {
+            session->Start();
+        } catch (...) {
+            if (!settings.monitorMode)
+                SetParamsLocked(false);
+            throw;
+        }
     }
     m_stopRequested = false;
     {

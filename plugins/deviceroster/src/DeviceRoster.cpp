@@ -82,6 +82,11 @@ public:
     // under Qt's own lock, which the checker cannot see.
     void post(const Zelto::CGrabResultPtr& grabResult)
     {
+        // A locked camera's results would only wait for the relay's thread
+        // to be dropped there, holding their buffers meanwhile: a busy GUI
+        // thread would leave the camera's grab without buffers.
+        if (!target())
+            return;
         if (QThread::currentThread() == thread()) {
             passOn(grabResult);
             return;

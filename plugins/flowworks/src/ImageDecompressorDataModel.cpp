@@ -12,6 +12,7 @@
 #include <Tunables/ZTCamera.h>
 #include <Tunables/ZTStream.h>
 #include <Zelto/ImageDecompressor.h>
+#include <Zelto/ImageSize.h>
 #include <Zelto/PixelType.h>
 
 #include <QCoreApplication>
@@ -72,6 +73,19 @@ void logOverflowCount(int count, const Plugin::Hubrix::InfoPtr& info)
 uint64_t requiredBytes(Zelto::EPixelType pixelType, uint32_t width, uint32_t height)
 {
     return (uint64_t(width) * height * Zelto::BitPerPixel(pixelType) + 7) / 8;
+}
+
+// A failed grab whose own description of its image (the leader's, the
+// producer's) is of no image: a width or height of 0, a pixel format of no
+// known size. Its buffer holds something, but no picture: painted with the
+// camera's size it would pass for a live one. A result that describes
+// nothing (its leader was lost) is a partial frame, sized from the camera.
+bool describesNoImage(const Zelto::CGrabResultData& grabResult)
+{
+    const Zelto::EPixelType pixelType = grabResult.GetPixelType();
+    const uint32_t width = grabResult.GetWidth(), height = grabResult.GetHeight();
+    const bool described = pixelType != Zelto::PixelType_Undefined && (pixelType != 0 || width != 0 || height != 0);
+    return described && Zelto::ComputeImageSize(pixelType, width, height, grabResult.GetPaddingX()) == 0;
 }
 } // namespace
 
@@ -305,6 +319,8 @@ bool CImageDecompressorDataModel::process(const CNodeDataPtr& frame, const SWork
         if (grabResult->GrabSucceeded())
             return passThrough();
         if (!work.showFailedBuffers || !work.tunables)
+            return false;
+        if (describesNoImage(*grabResult))
             return false;
 
         // A failed grab: show what the buffer holds. The size the camera

@@ -279,9 +279,9 @@ void CBandwidthMeasuringCameraGigE::initParameter()
     if (!getCameraInfo() || !tunables)
         return;
     try {
-        auto heartbeat = tunables->get(IntegerParameterName(QStringLiteral("@DeviceTransportLayer/HeartbeatTimeout")));
-        if (!heartbeat->isEmpty())
-            heartbeat->trySetValue(10000, Tunables::EIntegerValueCorrection::None);
+        // The heartbeat time-out stays the camera's: the camera keeps a
+        // value written here after the analysis, and a camera lost during
+        // or after it would be told only once that time has passed.
         auto writeTimeout = tunables->get(IntegerParameterName(QStringLiteral("@DeviceTransportLayer/WriteTimeout")));
         if (!writeTimeout->isEmpty())
             writeTimeout->trySetValue(50, Tunables::EIntegerValueCorrection::None);

@@ -300,13 +300,29 @@ TEST_F(BandwidthManager, OptimizeDuringAnAnalysisKeepsTheImagesComingAndSaysWhat
 
 // A camera unplugged during an analysis (held by the manager alone, so
 // nobody else notices): the manager says so above its hint and in the
-// message log, once, and the other camera's analysis goes on.
+// message log, once, and the other camera's analysis goes on, with no frame
+// lost while the first one's loss is found out (nothing holds the GUI
+// thread for the silent camera, nor the other camera's buffers while the
+// GUI thread is busy). The analysis leaves the cameras' heartbeat time-out
+// as it was: a loss is found out as fast as in the viewer.
 TEST_F(BandwidthManager, ACameraUnpluggedDuringAnAnalysisIsToldInTheManager)
 {
     CLogCollector log;
     const QString unplugged = QDir::temp().filePath(QStringLiteral("linkbudget-unplugged-%1").arg(getpid()));
     QDir(unplugged).removeRecursively();
     ASSERT_TRUE(QDir().mkpath(unplugged));
+    auto control = m_plugins->service<DR::ICameraControlService>();
+    QMap<QString, qint64> heartbeats;
+    QMap<QString, DR::CameraInfoPtr> gige;
+    for (const auto& layer : m_plugins->service<DR::ICameraEnumerationService>()->enumerate())
+        for (const auto& info : layer->getCameraInfoList())
+            if (info->getTLType() == "GEV") {
+                ASSERT_TRUE(control->open(info, false));
+                gige[info->getSerialNumber()] = info;
+                heartbeats[info->getSerialNumber()] = value(info, "GevHeartbeatTimeout");
+                control->close(info);
+            }
+    ASSERT_EQ(heartbeats.size(), 2);
     {
         BandwidthDialog dialog(m_plugins->manager().initializer(), nullptr, nullptr, nullptr);
         BandwidthTreeWidget* tree = dialog.form().treeBandwidth;
@@ -324,6 +340,16 @@ TEST_F(BandwidthManager, ACameraUnpluggedDuringAnAnalysisIsToldInTheManager)
             return -1;
         };
         ASSERT_TRUE(waitFor([&] { return images("GE0000") > 2 && images("GE0001") > 2; }, 30000));
+        for (const QString& serial : heartbeats.keys())
+            EXPECT_EQ(value(gige[serial], "GevHeartbeatTimeout"), heartbeats[serial]) << serial.toStdString();
+        const auto errors = [&](const char* serial) -> qint64 {
+            for (const FlatTreeItem& item : flat->items)
+                if (item.isCamera && item.cameraInfo->getFriendlyName().contains(QLatin1String(serial)))
+                    return qint64(item.errorCount);
+            return -1;
+        };
+        const auto underruns = [&] { return value(gige["GE0001"], "@StreamGrabber0/Statistic_Buffer_Underrun_Count"); };
+        const qint64 errorsBefore = errors("GE0001"), underrunsBefore = underruns();
 
         Zelto::SetGigEEmulationVariable("ZELTO_GIGE_EMULATION_UNPLUGGED", qPrintable(unplugged));
         QFile(QDir(unplugged).filePath(QStringLiteral("GE0000"))).open(QIODevice::WriteOnly);
@@ -338,6 +364,8 @@ TEST_F(BandwidthManager, ACameraUnpluggedDuringAnAnalysisIsToldInTheManager)
         const qint64 other = images("GE0001");
         EXPECT_TRUE(waitFor([&] { return images("GE0001") > other + 5; }, 30000));
         EXPECT_TRUE(dialog.form().labelHintText2->text().contains(told));
+        EXPECT_EQ(errors("GE0001"), errorsBefore);
+        EXPECT_EQ(underruns(), underrunsBefore);
         screenshot(&dialog, QStringLiteral("linkbudget_connection_lost"));
         dialog.form().btnStop->click();
         EXPECT_FALSE(dialog.form().labelHintText2->isVisible());
@@ -347,6 +375,10 @@ TEST_F(BandwidthManager, ACameraUnpluggedDuringAnAnalysisIsToldInTheManager)
     }
     QDir(unplugged).removeRecursively();
     EXPECT_TRUE(waitFor([&] { return gigeCamerasAreFree(); }, 60000));
+    // As the analysis found it.
+    ASSERT_TRUE(control->open(gige["GE0001"], false));
+    EXPECT_EQ(value(gige["GE0001"], "GevHeartbeatTimeout"), heartbeats["GE0001"]);
+    control->close(gige["GE0001"]);
 }
 
 // ProbePacketSize run on a grabbing camera, as the feature tree runs it:

@@ -521,6 +521,7 @@ void CGigEDevice::Probe()
     // Binary search between the smallest packet every network carries and
     // the largest the register allows; each step has the camera fire one
     // test packet of that size, sent unfragmented.
+    std::lock_guard<std::mutex> grabStart(m_grabStart);
     std::lock_guard<std::mutex> stream(m_streamMutex);
     // The probe takes the stream channel over: during a grab the images
     // would stop without a word. The grab goes on and the caller is told.

@@ -56,6 +56,7 @@ public:
         return m_receiver->Wait(timeoutMs, out);
     }
     void CancelWait() override { m_receiver->CancelWait(); }
+    std::unique_lock<std::mutex> HoldStreamChannel() override { return std::unique_lock<std::mutex>(m_grabStart); }
 
 private:
     void Open(bool monitor);
@@ -88,6 +89,10 @@ private:
     // The stream channel serves a grab or a packet-size probe, never both:
     // the probe points the channel at its own test packets and closes it.
     std::mutex m_streamMutex;
+    // A grab that starts holds it from its TLParamsLocked on (the camera
+    // then refuses the probe's packet sizes) until the stream runs; the
+    // probe holds it throughout. Taken before m_streamMutex.
+    std::mutex m_grabStart;
     bool m_acquiring = false;
 };
 

@@ -150,10 +150,16 @@ SGvcpSettings CGvcpChannel::Settings() const
 std::vector<uint8_t> CGvcpChannel::Exchange(uint16_t command, uint16_t expectedAck, const std::vector<uint8_t>& payload,
                                             bool isWrite, bool probe)
 {
+    const auto refuseWhileSilent = [&] {
+        if (m_silent && !probe)
+            throw GenICam::TimeoutException("The camera at " + IpText(m_deviceIp)
+                                            + " does not answer (an earlier request went unanswered).");
+    };
+    // Also before the lock: a silent camera's heartbeat request holds it
+    // through all its tries, and a caller (the GUI thread) is not held for it.
+    refuseWhileSilent();
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_silent && !probe)
-        throw GenICam::TimeoutException("The camera at " + IpText(m_deviceIp)
-                                        + " does not answer (an earlier request went unanswered).");
+    refuseWhileSilent();
     const uint16_t id = NextId();
     const std::vector<uint8_t> packet = MakeCommand(command, FlagAckRequired, id, payload);
     const uint32_t tries = 1 + m_settings.retries;

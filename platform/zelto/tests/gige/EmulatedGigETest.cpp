@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Zelto;
@@ -336,6 +337,57 @@ TEST(GigEEmulation, ProbeWhileGrabbingIsRefusedAndTheGrabGoesOn)
     // And a grab after the probe runs.
     camera->StartGrabbing(3);
     EXPECT_TRUE(grabbed(3));
+}
+
+// A grab started from another thread while the packet size is probed waits
+// for the probe: a camera whose grab has locked its transport parameters
+// refuses the probe's packet sizes, and a probe that went on would settle on
+// a size the link does not limit. So the probe finds what it finds on a
+// quiet link, and the grab gets its images. Repeated with the grab started
+// at different steps of the probe.
+TEST(GigEEmulation, AGrabStartedWhileTheProbeRunsWaitsForIt)
+{
+    using namespace Internal::GigE;
+    const DeviceInfoList cameras = EmulatedCameras(1);
+    ASSERT_EQ(cameras.size(), 1u);
+    auto camera = Open(cameras[0]);
+    auto* packetSize = Node<GenApi::IInteger>(camera->GetNodeMap(), "GevSCPSPacketSize");
+    auto* probe = Node<GenApi::ICommand>(camera->GetStreamGrabberNodeMap(), "ProbePacketSize");
+    probe->Execute();
+    const int64_t quiet = packetSize->GetValue();
+    ASSERT_GT(quiet, 1500);
+    // The test packets the camera was asked for so far, by its write log.
+    const auto fired = [] {
+        const auto writes = CGigEEmulation::WritesTo(0);
+        return std::count_if(writes.begin(), writes.end(), [](const std::pair<uint32_t, uint32_t>& write) {
+            return write.first == Bootstrap::StreamChannelPacketSize && (write.second & PacketSizeFireTest);
+        });
+    };
+    for (int run = 0; run < 12; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        packetSize->SetValue(1500);
+        const auto before = fired();
+        std::string failure;
+        std::thread prober([&] {
+            try {
+                probe->Execute();
+            } catch (const GenICam::GenericException& e) {
+                failure = e.GetDescription();
+            }
+        });
+        // The grab starts once the probe has had 1 to 6 test packets fired.
+        EXPECT_TRUE(WaitUntil([&] { return fired() > before + run % 6; }));
+        camera->StartGrabbing();
+        int images = 0;
+        CGrabResultPtr result;
+        while (images < 3 && camera->RetrieveResult(5000, result, TimeoutHandling_Return) && result->GrabSucceeded())
+            ++images;
+        prober.join();
+        EXPECT_EQ(images, 3);
+        EXPECT_EQ(failure, "");
+        EXPECT_EQ(packetSize->GetValue(), quiet);
+        camera->StopGrabbing();
+    }
 }
 
 namespace {
