@@ -844,6 +844,10 @@ EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
             if (!image) {
                 out.errorCode = NoImageError;
                 out.errorText = "The producer delivered no image: " + why + ".";
+            } else if (std::string packed = PackedEndToEnd(pixelFormat, out.width, out.height, out.paddingX, delivered);
+                       !packed.empty()) {
+                out.errorCode = UnreadableLayoutError;
+                out.errorText = std::move(packed);
             } else if (image > delivered) {
                 // What the producer describes is more than it delivered: an
                 // incomplete image, not one to show as it is described.
