@@ -47,6 +47,18 @@ private:
     std::string m_before;
 };
 
+// The camera of a model, opened; none where its module is not listed.
+std::unique_ptr<CInstantCamera> OpenModel(const char* model)
+{
+    DeviceInfoList found;
+    const CDeviceInfo* camera = FindModel(found, model);
+    if (!camera)
+        return nullptr;
+    auto instant = std::make_unique<CInstantCamera>(CTlFactory::GetInstance().CreateDevice(*camera));
+    instant->Open();
+    return instant;
+}
+
 void SetInteger(GenApi::INodeMap& map, const char* name, int64_t value)
 {
     dynamic_cast<GenApi::IInteger&>(*map.GetNode(name)).SetValue(value);
@@ -116,11 +128,9 @@ TEST(SdkEndToEnd, AShortFrameFailsAndEveryFrameThatSucceedsIsWholeAndItsOwn)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.devices);
         const CDevices devices(c.devices);
-        DeviceInfoList found;
-        const CDeviceInfo* camera = FindModel(found, c.model);
-        ASSERT_NE(camera, nullptr) << "the module is listed";
-        CInstantCamera instant(CTlFactory::GetInstance().CreateDevice(*camera));
-        instant.Open();
+        const std::unique_ptr<CInstantCamera> camera = OpenModel(c.model);
+        ASSERT_TRUE(camera) << "the module is listed";
+        CInstantCamera& instant = *camera;
         GenApi::INodeMap& map = instant.GetNodeMap();
         SetInteger(map, "Width", 640);
         SetInteger(map, "Height", 480);
@@ -184,11 +194,9 @@ TEST(SdkEndToEnd, AStartTheProducerCannotPrepareThrowsTheSdksExceptionWithItsRea
     for (const auto& c : cases) {
         SCOPED_TRACE(c.devices);
         const CDevices devices(c.devices);
-        DeviceInfoList found;
-        const CDeviceInfo* camera = FindModel(found, c.model);
-        ASSERT_NE(camera, nullptr) << "the module is listed";
-        CInstantCamera instant(CTlFactory::GetInstance().CreateDevice(*camera));
-        instant.Open();
+        const std::unique_ptr<CInstantCamera> camera = OpenModel(c.model);
+        ASSERT_TRUE(camera) << "the module is listed";
+        CInstantCamera& instant = *camera;
         try {
             instant.StartGrabbing(GrabStrategy_OneByOne, GrabLoop_ProvidedByUser);
             ADD_FAILURE() << "the grab starts";
