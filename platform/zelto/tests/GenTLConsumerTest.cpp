@@ -258,6 +258,11 @@ TEST(GenTLConsumer, ASucceededResultHoldsExactlyTheImageItDescribes)
             if (!result->GrabSucceeded()) {
                 EXPECT_NE(std::string(result->GetErrorDescription()).find(c.reason), std::string::npos)
                     << result->GetErrorDescription();
+                // A whole frame is no lost packet: not the code the viewer's fault
+                // watch takes for an incomplete buffer (a network problem).
+                if (std::string(c.reason).find("packed end to end") != std::string::npos) {
+                    EXPECT_NE(result->GetErrorCode(), 0xE1000014u);
+                }
                 continue;
             }
             ASSERT_EQ(result->GetPayloadSize(), c.payload);

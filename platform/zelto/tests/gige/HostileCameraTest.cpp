@@ -638,6 +638,11 @@ TEST(GigEHostileCamera, ASucceededGrabIsAsLargeAsTheImageItsLeaderAndTrailerGive
                 } else {
                     EXPECT_NE(std::string(result->GetErrorDescription()).find(c.reason), std::string::npos)
                         << result->GetErrorDescription();
+                    // A whole frame is no lost packet: not the code the viewer's fault
+                    // watch takes for an incomplete buffer (a network problem).
+                    if (std::string(c.reason).find("packed end to end") != std::string::npos) {
+                        EXPECT_NE(result->GetErrorCode(), 0xE1000014u);
+                    }
                 }
                 ++id;
             }
