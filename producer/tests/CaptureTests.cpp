@@ -592,25 +592,31 @@ TEST_F(CaptureTest, AFailedStartLeavesTheStreamIdle)
 }
 
 // Faults of the capture node in the middle of a stream: a frame the driver
-// flags as failed comes as incomplete, and the frames after any fault come
-// complete with rising ids.
+// flags as failed comes as incomplete, and so does one it fills short of its
+// image, saying how much it holds; one longer than its image comes cut to
+// it; the frames after any fault come complete with rising ids, each filled
+// with its image.
 TEST_F(CaptureTest, TheStreamGoesOnAfterAFaultyFrame)
 {
+    constexpr size_t Image = 320 * 240 * 2;
     struct Case
     {
         const char* devices;
-        int incomplete; // how many of the first eight frames
+        const char* cti;
+        int incomplete;     // how many of the first eight frames
+        size_t shortFilled; // the bytes an incomplete frame holds (0: not said)
     };
     const Case cases[] = {
-        {"video12=Alder5C,serial=SN:12,errorframe=3", 1},
-        // A short frame is delivered as the driver's frame; only the trace warns.
-        {"video13=Alder5C,serial=SN:13,shortframe=3", 0},
-        {"video14=Alder5C,serial=SN:14,longframe=3", 0},
-        {"video15=Alder5C,serial=SN:15,eio=2", 0},
+        {"video12=Alder5C,serial=SN:12,errorframe=3", ZS_ALDER5_CTI, 1, 0},
+        {"video13=Alder5C,serial=SN:13,shortframe=3", ZS_ALDER5_CTI, 1, Image / 2},
+        {"video26=Birch13C,serial=SN:26,shortframe=3", ZS_BIRCH13_CTI, 1, Image / 2},
+        {"video14=Alder5C,serial=SN:14,longframe=3", ZS_ALDER5_CTI, 0, 0},
+        {"video27=Birch13C,serial=SN:27,longframe=3", ZS_BIRCH13_CTI, 0, 0},
+        {"video15=Alder5C,serial=SN:15,eio=2", ZS_ALDER5_CTI, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.devices);
-        Acquire(c.devices);
+        Acquire(c.devices, c.cti);
         int incomplete = 0;
         uint64_t lastId = 0;
         for (int i = 0; i < 8; ++i) {
@@ -618,10 +624,16 @@ TEST_F(CaptureTest, TheStreamGoesOnAfterAFaultyFrame)
             ASSERT_NE(buffer, nullptr) << "frame " << i;
             if (BufferInfo<bool8_t>(buffer, BUFFER_INFO_IS_INCOMPLETE)) {
                 ++incomplete;
+                if (c.shortFilled) {
+                    EXPECT_EQ(BufferInfo<size_t>(buffer, BUFFER_INFO_SIZE_FILLED), c.shortFilled);
+                    EXPECT_EQ(BufferInfo<size_t>(buffer, BUFFER_INFO_WIDTH), 320u);
+                    EXPECT_EQ(BufferInfo<size_t>(buffer, BUFFER_INFO_HEIGHT), 240u);
+                }
             } else {
                 const uint64_t id = BufferInfo<uint64_t>(buffer, BUFFER_INFO_FRAMEID);
                 EXPECT_GT(id, lastId);
                 lastId = id;
+                EXPECT_EQ(BufferInfo<size_t>(buffer, BUFFER_INFO_SIZE_FILLED), Image) << "frame " << id;
             }
             ASSERT_EQ(gentl->DSQueueBuffer(ds, buffer), GC_ERR_SUCCESS);
         }

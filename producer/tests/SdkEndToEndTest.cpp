@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,15 +18,50 @@ using namespace Zelto;
 
 namespace {
 
-// The simulated Alder5C module among the cameras found, or none.
-const CDeviceInfo* FindAlder5C(DeviceInfoList& found)
+// The simulated module of a model among the cameras found, or none.
+const CDeviceInfo* FindModel(DeviceInfoList& found, const char* model)
 {
     CTlFactory::GetInstance().EnumerateDevices(found);
     const CDeviceInfo* camera = nullptr;
     for (const CDeviceInfo& info : found)
-        if (info.GetModelName() == "Alder5C")
+        if (info.GetModelName() == model)
             camera = &info;
     return camera;
+}
+
+const CDeviceInfo* FindAlder5C(DeviceInfoList& found) { return FindModel(found, "Alder5C"); }
+
+// MIPISIM_DEVICES for one test, as it was again when the test ends.
+class CDevices
+{
+public:
+    explicit CDevices(const char* devices) : m_before(getenv("MIPISIM_DEVICES") ? getenv("MIPISIM_DEVICES") : "")
+    {
+        setenv("MIPISIM_DEVICES", devices, 1);
+    }
+    ~CDevices() { setenv("MIPISIM_DEVICES", m_before.c_str(), 1); }
+    CDevices(const CDevices&) = delete;
+    CDevices& operator=(const CDevices&) = delete;
+
+private:
+    std::string m_before;
+};
+
+// The camera of a model, opened; none where its module is not listed.
+std::unique_ptr<CInstantCamera> OpenModel(const char* model)
+{
+    DeviceInfoList found;
+    const CDeviceInfo* camera = FindModel(found, model);
+    if (!camera)
+        return nullptr;
+    auto instant = std::make_unique<CInstantCamera>(CTlFactory::GetInstance().CreateDevice(*camera));
+    instant->Open();
+    return instant;
+}
+
+void SetInteger(GenApi::INodeMap& map, const char* name, int64_t value)
+{
+    dynamic_cast<GenApi::IInteger&>(*map.GetNode(name)).SetValue(value);
 }
 
 } // namespace
@@ -64,6 +100,116 @@ TEST(SdkEndToEnd, TheInstantCameraGrabsAHundredFramesFromTheSimulatedModule)
     instant.StopGrabbing();
     instant.Close();
     instant.DestroyDevice();
+}
+
+// The driver fills frame 6 short of its image (half of it), or longer than
+// its image. The short frame fails with the bytes it holds, though its
+// buffer's rest holds an earlier frame; the longer one is cut to its image;
+// the stream goes on. Every frame that succeeds is whole and its own: the
+// simulated sensor sends every line of a frame alike, scrolled from the
+// frame before, so a line of an earlier frame shows. Few buffers, so that
+// each holds earlier frames, and a rate that leaves the grab time to take
+// every frame.
+TEST(SdkEndToEnd, AShortFrameFailsAndEveryFrameThatSucceedsIsWholeAndItsOwn)
+{
+    constexpr size_t Image = 640 * 480 * 2;
+    const struct
+    {
+        const char* model;
+        const char* devices;
+        const char* reason; // of frame 6; empty: it succeeds
+    } cases[] = {
+        {"Alder5C", "video5=Alder5C,serial=SN:47,shortframe=6", "holds 307200 of 614400 bytes of its 640 x 480 image"},
+        {"Birch13C", "video6=Birch13C,serial=SN:48,shortframe=6",
+         "holds 307200 of 614400 bytes of its 640 x 480 image"},
+        {"Alder5C", "video7=Alder5C,serial=SN:49,longframe=6", ""},
+        {"Birch13C", "video8=Birch13C,serial=SN:50,longframe=6", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.devices);
+        const CDevices devices(c.devices);
+        const std::unique_ptr<CInstantCamera> camera = OpenModel(c.model);
+        ASSERT_TRUE(camera) << "the module is listed";
+        CInstantCamera& instant = *camera;
+        GenApi::INodeMap& map = instant.GetNodeMap();
+        SetInteger(map, "Width", 640);
+        SetInteger(map, "Height", 480);
+        dynamic_cast<GenApi::IBoolean&>(*map.GetNode("AcquisitionFrameRateEnable")).SetValue(true);
+        dynamic_cast<GenApi::IFloat&>(*map.GetNode("AcquisitionFrameRate")).SetValue(15);
+        instant.MaxNumBuffer.SetValue(3);
+        instant.StartGrabbing(GrabStrategy_OneByOne, GrabLoop_ProvidedByUser);
+        std::vector<uint8_t> lastLine;
+        bool sixth = false;
+        int succeeded = 0;
+        while (succeeded < 10) {
+            CGrabResultPtr result;
+            ASSERT_TRUE(instant.RetrieveResult(10000, result)) << "a result after " << succeeded;
+            const uint64_t id = result->GetBlockID();
+            if (id == 6) {
+                sixth = true;
+                if (*c.reason && !result->GrabSucceeded()) {
+                    EXPECT_NE(std::string(result->GetErrorDescription()).find(c.reason), std::string::npos)
+                        << result->GetErrorDescription();
+                    continue;
+                }
+                EXPECT_FALSE(*c.reason) << "the short frame succeeds";
+            }
+            ASSERT_TRUE(result->GrabSucceeded()) << "frame " << id << ": " << result->GetErrorDescription();
+            ++succeeded;
+            ASSERT_EQ(result->GetPayloadSize(), Image) << "frame " << id;
+            const auto* pixels = static_cast<const uint8_t*>(result->GetBuffer());
+            const size_t line = 640 * 2;
+            size_t stale = 0;
+            for (size_t y = 1; y < 480; ++y)
+                stale += std::memcmp(pixels + y * line, pixels, line) != 0;
+            EXPECT_EQ(stale, 0u) << "frame " << id << ": lines of another frame";
+            const std::vector<uint8_t> first(pixels, pixels + line);
+            EXPECT_NE(first, lastLine) << "frame " << id << " is the frame before";
+            lastLine = first;
+        }
+        EXPECT_TRUE(sixth) << "frame 6 was delivered";
+        instant.StopGrabbing();
+        instant.Close();
+        instant.DestroyDevice();
+    }
+}
+
+// The producer cannot prepare capturing (the driver answers the format
+// request with another size, format, line length, or no size): StartGrabbing
+// throws the SDK's exception with the producer's reason, as a program that
+// catches GenICam exceptions expects, and the camera is not grabbing.
+TEST(SdkEndToEnd, AStartTheProducerCannotPrepareThrowsTheSdksExceptionWithItsReason)
+{
+    const struct
+    {
+        const char* model;
+        const char* devices;
+    } cases[] = {
+        {"Alder5C", "video9=Alder5C,serial=SN:51,sfmt=size"},
+        {"Alder5C", "video10=Alder5C,serial=SN:52,sfmt=format"},
+        {"Alder5C", "video11=Alder5C,serial=SN:53,sfmt=line"},
+        {"Alder5C", "video12=Alder5C,serial=SN:54,sfmt=nosize"},
+        {"Birch13C", "video13=Birch13C,serial=SN:55,sfmt=size"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.devices);
+        const CDevices devices(c.devices);
+        const std::unique_ptr<CInstantCamera> camera = OpenModel(c.model);
+        ASSERT_TRUE(camera) << "the module is listed";
+        CInstantCamera& instant = *camera;
+        try {
+            instant.StartGrabbing(GrabStrategy_OneByOne, GrabLoop_ProvidedByUser);
+            ADD_FAILURE() << "the grab starts";
+        } catch (const GenICam::RuntimeException& e) {
+            EXPECT_NE(std::string(e.GetDescription()).find("Failed to prepare capturing"), std::string::npos)
+                << e.GetDescription();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "not the SDK's exception: " << e.what();
+        }
+        EXPECT_FALSE(instant.IsGrabbing());
+        instant.Close();
+        instant.DestroyDevice();
+    }
 }
 
 // The capture node vanishes (an unplug), or its driver fails every dequeue,

@@ -45,8 +45,20 @@ struct SFilledBuffer
 uint64_t ImageBytes(uint64_t pixelFormat, uint32_t width, uint32_t height, uint32_t paddingX,
                     std::string* why = nullptr);
 
+// The reason a frame is refused that holds its whole image as a bit-packed
+// format (Mono10p, Mono12p, ...) of a width whose lines do not end on a byte
+// is packed end to end (one bit stream, a line starting where the last one
+// ended), but not as the image classes lay it out (each line starting on a
+// byte, ImageBytes): `delivered` is at least the first and short of the
+// second. Empty for any other frame: one short of both is incomplete.
+std::string PackedEndToEnd(uint64_t pixelFormat, uint32_t width, uint32_t height, uint32_t paddingX,
+                           uint64_t delivered);
+
 // The error code of a result that describes no image (ImageBytes is 0).
 constexpr uint32_t NoImageError = 0xE1000017u;
+// The error code of a result that holds its whole image in a layout the
+// image classes do not read (PackedEndToEnd): no packet was lost.
+constexpr uint32_t UnreadableLayoutError = 0xE1000018u;
 
 enum class EWaitResult
 {

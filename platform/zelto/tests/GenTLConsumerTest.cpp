@@ -189,9 +189,11 @@ TEST(GenTLConsumer, AnUnpluggedCameraIsReportedRemovedAndTheGrabEnds)
 
 // Whatever a producer says of a frame, a result that succeeds holds exactly
 // the bytes of the image it describes, as the image classes lay it out
-// (every line starts on a byte), and attaches; one whose image has no size,
-// or a layout nobody knows, or whose bytes fall short of it, fails with the
-// reason. Bytes the producer filled beyond the image are not part of it.
+// (every line starts on a byte; a PFNC format outside the table by the bits
+// its code gives), and attaches; one whose image has no size, or whose
+// bytes fall short of it, fails with the reason (a packed image whose lines
+// run on end to end is named as such). Bytes the producer filled beyond the
+// image are not part of it.
 TEST(GenTLConsumer, ASucceededResultHoldsExactlyTheImageItDescribes)
 {
     const CDeviceInfo info = TestCamera();
@@ -225,10 +227,18 @@ TEST(GenTLConsumer, ASucceededResultHoldsExactlyTheImageItDescribes)
         {"a height of 0", Mono8, 61, 0, 0, 976, 0, "no image: an image of 61 x 0 pixels has no pixels"},
         {"pixel format 0", 0, 61, 16, 0, 976, 0, "unknown pixel type 0x00000000"},
         {"pixel format 0 and half of a Mono8 image", 0, 61, 16, 0, 488, 0, "unknown pixel type 0x00000000"},
-        {"a pixel format nobody knows", 0x0123ABCD, 61, 16, 0, 976, 0, "unknown pixel type 0x0123ABCD"},
-        {"Mono10p of odd width, its lines packed end to end", Mono10p, 61, 8, 0, 610, 0, "delivered 610 bytes"},
+        {"a code that is no pixel format", 0x0023ABCD, 61, 16, 0, 976, 0, "unknown pixel type 0x0023ABCD"},
+        {"a PFNC format outside the table (Coord3D_C16)", 0x011000B8, 61, 8, 0, 976, 976, ""},
+        {"Coord3D_ABC32f, more bytes filled than its image", 0x026000C0, 10, 8, 0, 976, 960, ""},
+        {"Coord3D_C16, half of its image", 0x011000B8, 61, 8, 0, 488, 0, "delivered 488 bytes"},
+        {"Mono10p of odd width, its lines packed end to end", Mono10p, 61, 8, 0, 610, 0,
+         "The buffer holds a Mono10p image of 61 x 8 pixels packed end to end (610 bytes); Mono10p lines are read only "
+         "where each starts on a byte (616 bytes), which a width of a multiple of 4 pixels gives."},
+        {"Mono10p of odd width, short of its lines packed end to end", Mono10p, 61, 8, 0, 609, 0,
+         "delivered 609 bytes"},
         {"Mono10p of odd width, each line from a byte", Mono10p, 61, 8, 0, 616, 616, ""},
-        {"Mono12p of odd width, its lines packed end to end", Mono12p, 61, 8, 0, 732, 0, "delivered 732 bytes"},
+        {"Mono12p of odd width, its lines packed end to end", Mono12p, 61, 8, 0, 732, 0,
+         "Mono12p image of 61 x 8 pixels packed end to end (732 bytes)"},
         {"Mono12p of odd width, each line from a byte", Mono12p, 61, 8, 0, 736, 736, ""},
         {"4:2:2 of odd width", Uyvy, 61, 8, 0, 976, 0, "needs a width that is a multiple of 2"},
     };
@@ -248,6 +258,11 @@ TEST(GenTLConsumer, ASucceededResultHoldsExactlyTheImageItDescribes)
             if (!result->GrabSucceeded()) {
                 EXPECT_NE(std::string(result->GetErrorDescription()).find(c.reason), std::string::npos)
                     << result->GetErrorDescription();
+                // A whole frame is no lost packet: not the code the viewer's fault
+                // watch takes for an incomplete buffer (a network problem).
+                if (std::string(c.reason).find("packed end to end") != std::string::npos) {
+                    EXPECT_NE(result->GetErrorCode(), 0xE1000014u);
+                }
                 continue;
             }
             ASSERT_EQ(result->GetPayloadSize(), c.payload);

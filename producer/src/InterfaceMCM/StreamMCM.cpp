@@ -243,7 +243,10 @@ GC_ERROR StreamMCM::RetrieveBuffers(Queue destination, QueueEnd end)
             buffer->m_isIncomplete = true;
             buffer->m_xapiErrorCode = result.status;
         } else {
-            buffer->m_sizeFilled = result.bufferSize;
+            // A frame the driver filled short of its image says so, with the
+            // bytes it holds; the image it describes is the one configured.
+            buffer->m_isIncomplete = result.incomplete;
+            buffer->m_sizeFilled = result.sizeFilled;
             buffer->m_timestamp = result.timestamp;
             buffer->m_width = result.width;
             buffer->m_height = result.height;

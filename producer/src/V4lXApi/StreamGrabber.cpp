@@ -496,10 +496,17 @@ void StreamGrabber::captureLoop()
             const std::shared_ptr<GrabBuffer> source = m_grabBuffers[driverBuffer.index];
             lock.unlock();
 
-            if (driverBuffer.bytesused != source->length())
+            // The image is the format's size; a driver buffer may be longer
+            // (its length rounded to pages). A frame the driver filled short
+            // of its image is incomplete: the rest of the consumer's buffer
+            // holds an earlier frame. What a frame holds beyond its image is
+            // not part of it.
+            const std::size_t image = m_payloadSize;
+            if (driverBuffer.bytesused != image)
                 GRAB_TRACE(3, "Got unexpected buffer size %d. Expected: %zu bytes",
-                           static_cast<int>(driverBuffer.bytesused), source->length());
-            const std::size_t count = std::min<std::size_t>({driverBuffer.bytesused, source->length(), target->size});
+                           static_cast<int>(driverBuffer.bytesused), image);
+            const std::size_t count =
+                std::min<std::size_t>({driverBuffer.bytesused, source->length(), target->size, image});
             std::memcpy(target->memory, source->start(), count);
             const bool error = (driverBuffer.flags & V4L2_BUF_FLAG_ERROR) != 0;
             const std::uint64_t timestamp = (std::uint64_t(driverBuffer.timestamp.tv_sec) * 1000000u
@@ -509,7 +516,10 @@ void StreamGrabber::captureLoop()
             lock.lock();
             m_filling = nullptr;
             m_fillDone.notify_all();
-            m_outputList.push_back(resultFor(*target, error ? -1 : frame, timestamp, error ? 1 : 0));
+            GrabResult result = resultFor(*target, error ? -1 : frame, timestamp, error ? 1 : 0);
+            result.sizeFilled = count;
+            result.incomplete = count < image;
+            m_outputList.push_back(result);
             delivered = true;
         }
         if (m_descriptor != -1 && m_active && ioctl(node, VIDIOC_QBUF, &driverBuffer) == -1)

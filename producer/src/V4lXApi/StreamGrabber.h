@@ -45,6 +45,10 @@ struct GrabResult
     std::uint64_t hBuffer = 0;
     void* memory = nullptr;
     std::uint32_t status = 0;
+    // The bytes of the frame in the buffer; short of the image's (the
+    // payload size) when the driver filled less.
+    std::size_t sizeFilled = 0;
+    bool incomplete = false;
 };
 
 class StreamGrabber final : public IStreamGrabber

@@ -13,13 +13,16 @@ std::string PixelTypeText(EPixelType pixelType)
     const char* name = CPixelTypeMapper::GetNameByPixelType(pixelType);
     char code[16];
     std::snprintf(code, sizeof code, "0x%08X", static_cast<uint32_t>(pixelType));
-    return *name ? std::string(name) + " (" + code + ")" : std::string("unknown pixel type ") + code;
+    if (*name)
+        return std::string(name) + " (" + code + ")";
+    return std::string(IsPfncPixelType(pixelType) ? "pixel format " : "unknown pixel type ") + code;
 }
 
 bool TryComputeLayout(EPixelType pixelType, uint32_t width, uint32_t height, size_t paddingX, Layout& layout,
                       std::string& why)
 {
-    if (!IsKnownPixelType(pixelType)) {
+    // Formats outside the table are held by the bits their code gives.
+    if (!IsKnownPixelType(pixelType) && !IsPfncPixelType(pixelType)) {
         why = PixelTypeText(pixelType) + " is not supported";
         return false;
     }

@@ -139,10 +139,20 @@ bool equalsIgnoringCase(const char* a, const char* b)
 
 bool IsKnownPixelType(EPixelType pixelType) { return find(pixelType) != nullptr; }
 
+bool IsPfncPixelType(EPixelType pixelType)
+{
+    // A PFNC code: one class flag (mono or colour, in a standard or a custom
+    // code) and the bits a pixel occupies; the low 16 bits number the format.
+    const uint32_t code = static_cast<uint32_t>(pixelType);
+    const uint32_t flags = (code >> 24) & 0x7Fu;
+    return (flags == (PixelMonoFlag >> 24) || flags == (PixelColorFlag >> 24)) && ((code >> 16) & 0xFFu) != 0;
+}
+
 uint32_t BitPerPixel(EPixelType pixelType)
 {
-    // The occupied bits are part of the PFNC code.
-    return find(pixelType) ? (static_cast<uint32_t>(pixelType) >> 16) & 0xFFu : 0;
+    // The occupied bits are part of the PFNC code, of formats this SDK
+    // knows by name or not.
+    return IsPfncPixelType(pixelType) ? (static_cast<uint32_t>(pixelType) >> 16) & 0xFFu : 0;
 }
 
 uint32_t BitDepth(EPixelType pixelType)

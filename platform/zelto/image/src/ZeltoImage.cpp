@@ -258,6 +258,9 @@ CZeltoImage CZeltoImage::GetAoi(uint32_t left, uint32_t top, uint32_t width, uin
         Internal::ThrowInvalidArgument("The area of interest must start on a whole group of chroma samples.");
     if (IsPlanar(m_pixelType))
         Internal::ThrowInvalidArgument("Areas of interest of planar images are not supported.");
+    if (!IsKnownPixelType(m_pixelType))
+        Internal::ThrowInvalidArgument("Areas of interest of the " + Internal::PixelTypeText(m_pixelType)
+                                       + " are not supported.");
 
     size_t stride = 0;
     GetStride(stride);
@@ -303,6 +306,9 @@ SPixelData CZeltoImage::GetPixelData(uint32_t x, uint32_t y) const
                                        + " is outside the image.");
     if (IsPlanar(m_pixelType))
         Internal::ThrowInvalidArgument("Pixel values of planar images are not supported.");
+    if (!IsKnownPixelType(m_pixelType))
+        Internal::ThrowInvalidArgument("Pixel values of the " + Internal::PixelTypeText(m_pixelType)
+                                       + " are not supported.");
     const uint32_t bufferRow = m_orientation == ImageOrientation_BottomUp ? m_height - 1 - y : y;
     const uint8_t* row = GetRow(bufferRow);
 

@@ -1,3 +1,4 @@
+#include <Zelto/ImageFormatConverter.h>
 #include <Zelto/ImageSize.h>
 #include <Zelto/ZeltoImage.h>
 
@@ -136,6 +137,37 @@ TEST(Image, PixelDataOfEachKind)
     EXPECT_THROW(bayer.GetPixelData(2, 0), GenICam::InvalidArgumentException);
 }
 
+// An image of a PFNC format outside the table holds its bytes, but is not
+// converted or read pixel by pixel: each refusal names the format.
+TEST(Image, AnImageOfAFormatOutsideTheTableIsHeldButNotRead)
+{
+    const auto coord3d = EPixelType(0x011000B8); // Coord3D_C16
+    std::vector<uint8_t> bytes(8 * 4 * 2, 0x5A);
+    CZeltoImage image;
+    ASSERT_NO_THROW(image.AttachGrabResultBuffer(FakeGrabResultPtr::Make(bytes, coord3d, 8, 4, nullptr, 0)));
+    size_t stride = 0;
+    ASSERT_TRUE(image.GetStride(stride));
+    EXPECT_EQ(stride, 16u);
+    ASSERT_NE(image.GetRow(3), nullptr);
+    EXPECT_EQ(image.GetRow(3)[15], 0x5A);
+    const auto refusal = [](auto&& call) {
+        try {
+            call();
+        } catch (const GenICam::GenericException& e) {
+            return std::string(e.GetDescription());
+        }
+        return std::string("no refusal");
+    };
+    EXPECT_EQ(refusal([&] { image.GetPixelData(0, 0); }),
+              "Pixel values of the pixel format 0x011000B8 are not supported.");
+    EXPECT_EQ(refusal([&] { image.GetAoi(0, 0, 4, 2); }),
+              "Areas of interest of the pixel format 0x011000B8 are not supported.");
+    CImageFormatConverter converter;
+    CZeltoImage converted;
+    EXPECT_EQ(refusal([&] { converter.Convert(converted, image); }),
+              "The pixel format 0x011000B8 cannot be converted.");
+}
+
 // The size the streams hold a frame to is the size an image attaches with:
 // a result of exactly those bytes attaches, one byte fewer does not. Where
 // there is no such size (no pixels, an unknown type, a width the chroma
@@ -163,7 +195,11 @@ TEST(Image, TheImageSizeIsWhatAnAttachedGrabResultNeeds)
         {PixelType_Mono8, 0, 96, 0, 0, "an image of 0 x 96 pixels has no pixels"},
         {PixelType_Mono8, 61, 0, 0, 0, "an image of 61 x 0 pixels has no pixels"},
         {EPixelType(0), 61, 96, 0, 0, "the unknown pixel type 0x00000000 is not supported"},
-        {EPixelType(0x0123ABCD), 61, 96, 0, 0, "the unknown pixel type 0x0123ABCD is not supported"},
+        {EPixelType(0x0023ABCD), 61, 96, 0, 0, "the unknown pixel type 0x0023ABCD is not supported"},
+        // PFNC formats outside the table take the bits their code gives:
+        // Coord3D_C16, Coord3D_ABC32f.
+        {EPixelType(0x011000B8), 61, 96, 0, 61 * 2 * 96, ""},
+        {EPixelType(0x026000C0), 7, 3, 2, 2 * 86 + 84, ""},
         {PixelType_YUV422packed, 3, 2, 0, 0, "needs a width that is a multiple of 2"},
         {PixelType_Mono16, 0xFFFFFFFFu, 0xFFFFFFFFu, 0, 0, "the image size overflows"},
     };

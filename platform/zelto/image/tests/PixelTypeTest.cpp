@@ -111,15 +111,28 @@ TEST(PixelType, NamesMatchRegardlessOfCaseInATurkishLocale)
 
 TEST(PixelType, UnknownTypesAnswerNothing)
 {
-    const auto unknown = static_cast<EPixelType>(0x01080099);
-    EXPECT_FALSE(IsKnownPixelType(unknown));
-    EXPECT_EQ(BitPerPixel(unknown), 0u);
-    EXPECT_FALSE(IsMono(unknown));
+    // A PFNC code outside the table answers only what its code gives: the
+    // bits a pixel occupies.
+    const auto outside = static_cast<EPixelType>(0x01080099);
+    EXPECT_FALSE(IsKnownPixelType(outside));
+    EXPECT_TRUE(IsPfncPixelType(outside));
+    EXPECT_EQ(BitPerPixel(outside), 8u);
+    EXPECT_FALSE(IsMono(outside));
+    EXPECT_EQ(BitPerPixel(static_cast<EPixelType>(0x026000C0)), 96u) << "Coord3D_ABC32f";
+    // A code that is no PFNC code (no class flag, both, no bits) answers nothing.
+    for (uint32_t code : {0x00080099u, 0x03080099u, 0x01000099u, 0xFFFFFFFFu, 0u}) {
+        const auto unknown = static_cast<EPixelType>(code);
+        SCOPED_TRACE(code);
+        EXPECT_FALSE(IsKnownPixelType(unknown));
+        EXPECT_FALSE(IsPfncPixelType(unknown));
+        EXPECT_EQ(BitPerPixel(unknown), 0u);
+        EXPECT_FALSE(IsMono(unknown));
+        size_t stride = 77;
+        EXPECT_FALSE(ComputeStride(stride, unknown, 10));
+        EXPECT_EQ(stride, 77u);
+        EXPECT_ANY_THROW(ComputeBufferSize(unknown, 10, 10));
+    }
     EXPECT_FALSE(IsMono(PixelType_Undefined));
-    size_t stride = 77;
-    EXPECT_FALSE(ComputeStride(stride, unknown, 10));
-    EXPECT_EQ(stride, 77u);
-    EXPECT_ANY_THROW(ComputeBufferSize(unknown, 10, 10));
 }
 
 TEST(PixelType, StrideAndBufferSize)

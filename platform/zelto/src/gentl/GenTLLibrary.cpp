@@ -1,5 +1,7 @@
 #include "GenTLLibrary.h"
 
+#include <GenICam/GCException.h>
+
 #include <cstring>
 #include <dlfcn.h>
 
@@ -101,7 +103,7 @@ std::string CLibrary::LastError(GC_ERROR error) const
 void CLibrary::Check(GC_ERROR error, const char* what) const
 {
     if (error != GC_ERR_SUCCESS)
-        throw std::runtime_error(std::string(what) + " failed: " + LastError(error));
+        throw GenICam::RuntimeException(std::string(what) + " failed: " + LastError(error));
 }
 
 std::string CLibrary::TlString(TL_INFO_CMD cmd) const

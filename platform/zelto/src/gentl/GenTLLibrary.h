@@ -71,8 +71,9 @@ public:
     TL_HANDLE System() const { return m_tl; }
     const std::string& Path() const { return m_path; }
 
-    // Throws std::runtime_error with the producer's last error text when
-    // `error` is not success.
+    // Throws GenICam::RuntimeException with the producer's last error text
+    // when `error` is not success: the SDK's callers catch the GenICam
+    // exceptions.
     void Check(GC_ERROR error, const char* what) const;
     std::string LastError(GC_ERROR error) const;
 

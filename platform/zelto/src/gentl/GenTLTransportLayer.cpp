@@ -891,6 +891,13 @@ EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
         } else if (incomplete) {
             out.errorCode = 0xE1000014u;
             out.errorText = "The buffer was delivered incomplete.";
+            // Where the producer says how much of an image it filled, so does the reason.
+            const uint64_t image =
+                out.payloadType == 0 && filledKnown ? ImageBytes(pixelFormat, out.width, out.height, out.paddingX) : 0;
+            if (image > out.payloadSize)
+                out.errorText = "The buffer was delivered incomplete: it holds " + std::to_string(out.payloadSize)
+                    + " of " + std::to_string(image) + " bytes of its " + std::to_string(out.width) + " x "
+                    + std::to_string(out.height) + " image.";
         } else if (out.payloadType == 0) {
             // A result that says it is an image holds one, of exactly the
             // bytes its image takes: what the producer filled beyond them
@@ -903,6 +910,10 @@ EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
             if (!image) {
                 out.errorCode = NoImageError;
                 out.errorText = "The producer delivered no image: " + why + ".";
+            } else if (std::string packed = PackedEndToEnd(pixelFormat, out.width, out.height, out.paddingX, delivered);
+                       !packed.empty()) {
+                out.errorCode = UnreadableLayoutError;
+                out.errorText = std::move(packed);
             } else if (image > delivered) {
                 // What the producer describes is more than it delivered: an
                 // incomplete image, not one to show as it is described.

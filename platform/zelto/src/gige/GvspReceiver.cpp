@@ -553,18 +553,6 @@ uint64_t CGvspReceiver::ImageNeeds(const SBlock& block)
     return ImageBytes(block.leader.pixelFormat, block.leader.width, Lines(block), block.leader.paddingX);
 }
 
-bool CGvspReceiver::Overlong(const SBlock& block)
-{
-    // A plain image block holds its leader's image, the x padding of its
-    // last line and the y padding; image and chunk blocks carry chunk data
-    // behind the image.
-    if (block.leader.payloadType != PayloadTypeImage)
-        return false;
-    const uint64_t image =
-        ImageBytes(block.leader.pixelFormat, block.leader.width, block.leader.height, block.leader.paddingX);
-    return image && block.filled > image + block.leader.paddingX + block.leader.paddingY;
-}
-
 void CGvspReceiver::CheckBlock(SBlock& block, std::chrono::steady_clock::time_point now, bool timedOut)
 {
     // Whole: the leader, every payload packet from 1 to the one before the
@@ -575,13 +563,13 @@ void CGvspReceiver::CheckBlock(SBlock& block, std::chrono::steady_clock::time_po
     // trailer gives fewer than the leader). Packets asked for again cannot
     // mend a block whose packets contradict themselves, nor one that ended
     // short of its image. A block whose leader describes no image of a
-    // known size (no width or height, a pixel format of unknown layout), or
-    // a plain image block longer than its image and padding, is no
-    // complete image either.
+    // known size (no width or height, no pixel format) is no complete image
+    // either. What a block holds beyond its image (a camera that pads its
+    // last packet, chunk data) is not part of it: the payload is the image.
     const bool misplaced = Misplaced(block) || BeyondTrailer(block) || block.twoLeaders || block.twoTrailers;
     const bool whole = block.haveTrailer && !misplaced && MissingCount(block) == 0;
     const uint64_t image = ImageNeeds(block);
-    const bool complete = whole && image != 0 && block.filled >= image && !Overlong(block);
+    const bool complete = whole && image != 0 && block.filled >= image;
     if (!whole && !misplaced) {
         if (!block.haveTrailer && !timedOut)
             return;
@@ -640,6 +628,8 @@ void CGvspReceiver::Deliver(SBlock& block, bool complete)
     ++m_stats.totalBuffers;
     if (!complete) {
         const uint64_t missing = MissingCount(block);
+        const std::string packed = PackedEndToEnd(block.leader.pixelFormat, block.leader.width, Lines(block),
+                                                  block.leader.paddingX, block.filled);
         ++m_stats.failedBuffers;
         m_stats.failedPackets += missing;
         out.errorCode = IncompleteBuffer;
@@ -658,11 +648,10 @@ void CGvspReceiver::Deliver(SBlock& block, bool complete)
             ImageBytes(block.leader.pixelFormat, block.leader.width, Lines(block), block.leader.paddingX, &why);
             out.errorCode = NoImageError;
             out.errorText = "The buffer holds no image: " + why + ".";
-        } else if (!missing && Overlong(block))
-            out.errorText = "The buffer holds " + std::to_string(block.filled) + " bytes, more than its "
-                + std::to_string(block.leader.width) + " x " + std::to_string(block.leader.height)
-                + " image and its padding take.";
-        else if (!missing && block.filled < ImageNeeds(block))
+        } else if (!missing && block.haveLeader && block.haveTrailer && !packed.empty()) {
+            out.errorCode = UnreadableLayoutError;
+            out.errorText = packed;
+        } else if (!missing && block.filled < ImageNeeds(block))
             out.errorText = "The buffer was incompletely grabbed: it holds " + std::to_string(block.filled) + " of "
                 + std::to_string(ImageNeeds(block)) + " bytes of its " + std::to_string(block.leader.width) + " x "
                 + std::to_string(Lines(block)) + " image.";

@@ -246,9 +246,6 @@ private:
     static uint32_t Lines(const SBlock& block);
     // The bytes the block's image needs, from its leader and Lines().
     static uint64_t ImageNeeds(const SBlock& block);
-    // A plain image block (no chunk data) holds more than its leader's
-    // image and padding: it is not what its leader says.
-    static bool Overlong(const SBlock& block);
     void LogOnce(const std::string& text);
 
     CUdpSocket m_socket;

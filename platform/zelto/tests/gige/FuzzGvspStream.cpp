@@ -9,9 +9,10 @@
 // Every payload byte a packet carries is a function of its block id, its
 // offset in the block and the datagram (each copy of a packet carries other
 // bytes), leaders describe one of a few images (Mono8 and Mono16, packed
-// formats of odd widths, images of no width or height, pixel formats whose
-// layout is unknown) and trailers give a number of lines; buffers are filled
-// with other bytes before they are queued again.
+// formats of odd widths, a PFNC format outside the image table, images of no
+// width or height, a code that is no pixel format) and trailers give a
+// number of lines; buffers are filled with other bytes before they are
+// queued again.
 // Aborts when the ways hand over different buffers (ids, outcome, size,
 // image, text or bytes), or when a buffer handed over as complete is not
 // what its block's packets make of it: the bytes of the first copy of each
@@ -19,10 +20,16 @@
 // and none beyond, one leader (copies of it alike) and one trailer's lines,
 // the image's size from the leader with the trailer's lines where it gives
 // fewer, a payload of exactly that image's bytes (every line starting on a
-// byte), packets that end within the leader's image and no earlier than
-// the trailer's, and an image that has a size and a known layout. (Near the end of the
-// extended range, where block ids wrap and a block id may start anew, only
-// the image's size is checked, and that each payload packet's room holds the
+// byte; a PFNC code gives the bits of a pixel), packets that reach the end
+// of that image (what lies beyond it is no part of it), and an image that
+// has a size. And the other way round: a block whose packets the camera sent
+// once each, whole (leader, payload packets from 1 on, each of the packet
+// size but the last, and the trailer after them, every one as the receiver
+// takes it), that holds its image must be handed over complete; one that
+// holds less fails, and one that holds a packed image of odd width whose
+// lines run on end to end fails saying so. (Near the end of the extended
+// range, where block ids wrap and a block id may start anew, only the
+// image's size is checked, and that each payload packet's room holds the
 // bytes of one of the datagrams sent for it.)
 //
 // Input: three bytes of set-up (header kind, packet size, buffers, expected
@@ -84,7 +91,7 @@ uint8_t Pattern(uint64_t block, uint64_t offset, uint64_t datagram)
 }
 
 constexpr uint32_t Mono8 = 0x01080001, Mono16 = 0x01100007, Mono10p = 0x010A0046, Mono12p = 0x010C0047,
-                   Mono12Packed = 0x010C0006, Unknown = 0x0123ABCD;
+                   Mono12Packed = 0x010C0006, Coord3D_C16 = 0x011000B8;
 
 // The images leaders describe: width, height, pixel format.
 struct SImage
@@ -92,28 +99,22 @@ struct SImage
     uint32_t width, height, pixelFormat;
 };
 constexpr SImage Images[] = {
-    {8, 8, Mono8},  {16, 4, Mono8},  {4, 16, Mono8},       {8, 8, Mono16},  {30, 2, Mono8}, {16, 16, Mono8},
-    {4, 4, Mono16}, {1, 1, Mono8},   {7, 3, Mono10p},      {5, 5, Mono12p}, {0, 8, Mono8},  {8, 0, Mono8},
-    {8, 8, 0},      {8, 8, Unknown}, {9, 2, Mono12Packed}, {3, 7, Mono12p},
+    {8, 8, Mono8},  {16, 4, Mono8},      {4, 16, Mono8},       {8, 8, Mono16},  {30, 2, Mono8}, {16, 16, Mono8},
+    {4, 4, Mono16}, {1, 1, Mono8},       {7, 3, Mono10p},      {5, 5, Mono12p}, {0, 8, Mono8},  {8, 0, Mono8},
+    {8, 8, 0},      {8, 8, Coord3D_C16}, {9, 2, Mono12Packed}, {3, 7, Mono12p},
 };
 
-// The bits a pixel of the formats that describe an image takes; 0 for the others.
+// The bits a pixel of a PFNC code takes (a class flag, mono or colour, and
+// the bits in bits 16 to 23); 0 for a code that is no pixel format.
 uint32_t BitsOf(int32_t pixelFormat)
 {
-    switch (uint32_t(pixelFormat)) {
-    case Mono8:
-        return 8;
-    case Mono16:
-        return 16;
-    case Mono10p:
-        return 10;
-    case Mono12p:
-    case Mono12Packed:
-        return 12;
-    default:
-        return 0;
-    }
+    const uint32_t code = uint32_t(pixelFormat), flags = (code >> 24) & 0x7F;
+    return flags == 1 || flags == 2 ? (code >> 16) & 0xFF : 0;
 }
+
+// A format whose pixels run on as one bit stream (Mono10p, Mono12p): a line
+// of a width whose bits are no whole bytes ends within a byte.
+bool BitStream(uint32_t pixelFormat) { return pixelFormat == Mono10p || pixelFormat == Mono12p; }
 
 // The bytes of an image of lines that each start on a byte.
 size_t ImageSize(uint32_t width, uint32_t height, int32_t pixelFormat)
@@ -145,9 +146,10 @@ struct SSent
     uint64_t datagram; // sequence number
     uint8_t format;
     uint32_t pid;
-    size_t bytes;   // data bytes after the GVSP header
-    size_t image;   // leader: index into Images
-    uint32_t lines; // trailer: size_y
+    size_t bytes;    // data bytes after the GVSP header
+    size_t image;    // leader: index into Images
+    uint32_t lines;  // trailer: size_y
+    uint16_t status; // of the packet
 };
 
 // One way in: a receiver with its buffers.
@@ -362,7 +364,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                     size_t image, uint32_t lines, size_t piece) {
         send(packet(block, format, pid, status, bytes, image, lines), false, piece);
         if (format >= FormatLeader && format <= FormatPayload && !(status & 0x8000) && (extended || block != 0))
-            sent[block].push_back({datagrams - 1, format, pid, bytes, image, lines});
+            sent[block].push_back({datagrams - 1, format, pid, bytes, image, lines, status});
         noteHandedOver();
     };
     // Only with block ids that no block takes twice: near the end of the
@@ -379,7 +381,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // Its image is as the leader has it, with the trailer's lines where
         // it gives fewer, and the payload is exactly that image.
         if (d.width == 0 || d.height == 0 || !BitsOf(d.pixelType))
-            wrong("describes no image of a size and a known layout");
+            wrong("describes no image of a size");
         const size_t image = ImageSize(d.width, d.height, d.pixelType);
         if (d.payloadSize != image)
             wrong("holds " + std::to_string(d.payloadSize) + " bytes of an image of " + std::to_string(image));
@@ -447,10 +449,61 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     wrong("holds at offset " + std::to_string(offset + b)
                           + " a byte not of the first copy of its packet that fits");
         }
-        // Its packets reach the end of its image and stay within the
-        // leader's (a frame of fewer lines may hold a part of the next).
-        if (end < image || end > ImageSize(i.width, i.height, d.pixelType))
+        // Its packets reach the end of its image; what lies beyond it (a
+        // part of the next line, a camera's padding) is not part of it.
+        if (end < image)
             wrong("of " + std::to_string(d.payloadSize) + " bytes; its packets end at " + std::to_string(end));
+    };
+    // A buffer plain datagrams handed over as failed: where the camera sent
+    // its block whole, once each packet, it fails only short of its image.
+    const auto checkFailed = [&](const SDelivery& d, uint64_t until) {
+        if (!idsOnce)
+            return;
+        const SSent* leader = nullptr;
+        const SSent* trailer = nullptr;
+        std::vector<const SSent*> payload(payloadPackets + 2, nullptr);
+        size_t packets = 0;
+        for (const SSent& s : sent[d.frameId]) {
+            if (s.datagram >= until)
+                break;
+            ++packets;
+            if (s.status != 0)
+                return;
+            if (s.format == FormatLeader && s.pid == 0 && s.bytes >= GvspImageLeaderSize && !leader)
+                leader = &s;
+            else if (s.format == FormatTrailer && s.bytes >= 8 && !trailer)
+                trailer = &s;
+            else if (s.format == FormatPayload && s.pid >= 1 && s.pid <= payloadPackets && s.bytes >= 1
+                     && s.bytes <= dpp && !payload[s.pid])
+                payload[s.pid] = &s;
+            else
+                return; // a copy, or a packet the receiver does not take
+        }
+        if (!leader || !trailer || trailer->pid < 2 || trailer->pid > payloadPackets + 1)
+            return;
+        const uint32_t last = trailer->pid - 1;
+        size_t filled = 0;
+        for (uint32_t pid = 1; pid <= last; ++pid) {
+            if (!payload[pid] || (pid < last && payload[pid]->bytes != dpp))
+                return;
+            filled += payload[pid]->bytes;
+        }
+        if (packets != size_t(last) + 2 || filled > bufferSize)
+            return;
+        const SImage& i = Images[leader->image];
+        const uint32_t lines = trailer->lines && trailer->lines < i.height ? trailer->lines : i.height;
+        const size_t image = ImageSize(i.width, lines, int32_t(i.pixelFormat));
+        if (i.width == 0 || lines == 0 || image == 0)
+            return;
+        const std::string block = "block " + std::to_string(d.frameId) + ", whole, of " + std::to_string(filled)
+            + " bytes for a " + std::to_string(i.width) + " x " + std::to_string(lines) + " image of "
+            + std::to_string(image) + " bytes, ";
+        if (filled >= image)
+            Fail(block + "failed: " + d.errorText);
+        const size_t stream = (size_t(i.width) * lines * BitsOf(int32_t(i.pixelFormat)) + 7) / 8;
+        const bool endToEnd = BitStream(i.pixelFormat) && lines > 1 && filled >= stream;
+        if (endToEnd != (d.errorText.find("packed end to end") != std::string::npos))
+            Fail(block + (endToEnd ? "packed end to end, " : "") + "failed: " + d.errorText);
     };
     size_t checked = 0;
     const auto take = [&] {
@@ -459,6 +512,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (; checked < plain.deliveries.size(); ++checked)
             if (plain.deliveries[checked].errorCode == 0)
                 checkComplete(plain.deliveries[checked], handedOver.at(checked));
+            else
+                checkFailed(plain.deliveries[checked], handedOver.at(checked));
     };
 
     while (in.Left(4)) {

@@ -514,11 +514,14 @@ TEST(GigEHostileCamera, ASucceededGrabIsAsLargeAsTheImageItsLeaderAndTrailerGive
     // than their bits): a block whose payload ends before its image does
     // succeeds only as an image of the trailer's lines, where the trailer
     // gives fewer than the leader and the payload covers them, and what it
-    // holds of the next line is not part of it; a plain image block longer
-    // than its image and padding, a second leader that disagrees with the
-    // first and a leader of an image of no size or of a pixel format whose
-    // layout is unknown fail the block.
-    constexpr uint32_t Data = 1464, Mono10p = 0x010A0046, Mono12p = 0x010C0047, Unknown = 0x0123ABCD;
+    // holds of the next line is not part of it, nor what a block holds
+    // beyond its image (a camera that pads its last packet); a PFNC format
+    // outside the table takes the bits its code gives. A second leader that
+    // disagrees with the first and a leader of an image of no size or of a
+    // code that is no pixel format fail the block; an image of packed lines
+    // of odd width that run on end to end fails saying so.
+    constexpr uint32_t Data = 1464, Mono10p = 0x010A0046, Mono12p = 0x010C0047, Unknown = 0x0023ABCD,
+                       Coord3D_C16 = 0x011000B8, Coord3D_ABC32f = 0x026000C0;
     struct SPacket
     {
         char kind; // 'L': width a, height b; 'P': packet id a, b bytes (0: all); 'T': packet id a, b lines
@@ -578,19 +581,23 @@ TEST(GigEHostileCamera, ASucceededGrabIsAsLargeAsTheImageItsLeaderAndTrailerGive
         {"a leader of pixel format 0 and the whole payload", block({'L', 61, 96, 0}, 96), 0, 0, 0,
          "no image: the unknown pixel type 0x00000000 is not supported"},
         {"... and half the payload", block({'L', 61, 96, 0}, 96, 2928), 0, 0, 0, "unknown pixel type 0x00000000"},
-        {"a pixel format whose layout is unknown", block({'L', 61, 96, Unknown}, 96), 0, 0, 0,
-         "unknown pixel type 0x0123ABCD"},
+        {"a code that is no pixel format", block({'L', 61, 96, Unknown}, 96), 0, 0, 0, "unknown pixel type 0x0023ABCD"},
+        {"Coord3D_C16, 61 x 48", block({'L', 61, 48, Coord3D_C16}, 48), 61, 48, 5856, ""},
+        {"Coord3D_ABC32f, 61 x 8", block({'L', 61, 8, Coord3D_ABC32f}, 8), 61, 8, 5856, ""},
+        {"Coord3D_C16, 61 x 48, half of it", block({'L', 61, 48, Coord3D_C16}, 48, 2928), 0, 0, 0,
+         "holds 2928 of 5856 bytes"},
         // 61 pixels of Mono10p: 76.25 bytes, a line 77; of Mono12p 91.5, 92.
         {"Mono10p, 61 x 76, lines packed end to end", block({'L', 61, 76, Mono10p}, 76, 5795), 0, 0, 0,
-         "holds 5795 of 5852 bytes"},
+         "The buffer holds a Mono10p image of 61 x 76 pixels packed end to end (5795 bytes); Mono10p lines are read "
+         "only where each starts on a byte (5852 bytes), which a width of a multiple of 4 pixels gives."},
+        {"... a byte short of that", block({'L', 61, 76, Mono10p}, 76, 5794), 0, 0, 0, "holds 5794 of 5852 bytes"},
         {"Mono10p, 61 x 76", block({'L', 61, 76, Mono10p}, 76, 5852), 61, 76, 5852, ""},
         {"Mono12p, 61 x 63, lines packed end to end", block({'L', 61, 63, Mono12p}, 63, 5765), 0, 0, 0,
-         "holds 5765 of 5796 bytes"},
+         "Mono12p image of 61 x 63 pixels packed end to end (5765 bytes)"},
         {"Mono12p, 61 x 63", block({'L', 61, 63, Mono12p}, 63, 5796), 61, 63, 5796, ""},
-        {"a plain image block longer than its 61 x 80 image", block({'L', 61, 80}, 80), 0, 0, 0,
-         "holds 5856 bytes, more than its 61 x 80 image and its padding take"},
+        {"a plain image block longer than its 61 x 80 image", block({'L', 61, 80}, 80), 61, 80, 0, ""},
         {"... within its y padding", block({'L', 61, 80, Mono8, 976}, 80), 61, 80, 0, ""},
-        {"... one byte beyond it", block({'L', 61, 80, Mono8, 975}, 80), 0, 0, 0, "more than its 61 x 80 image"},
+        {"... one byte beyond it", block({'L', 61, 80, Mono8, 975}, 80), 61, 80, 0, ""},
         {"an image and chunk block: chunk data behind the image",
          block({'L', 61, 80, Mono8, 0, PayloadTypeImageChunk}, 80), 61, 80, 0, ""},
     };
@@ -631,6 +638,11 @@ TEST(GigEHostileCamera, ASucceededGrabIsAsLargeAsTheImageItsLeaderAndTrailerGive
                 } else {
                     EXPECT_NE(std::string(result->GetErrorDescription()).find(c.reason), std::string::npos)
                         << result->GetErrorDescription();
+                    // A whole frame is no lost packet: not the code the viewer's fault
+                    // watch takes for an incomplete buffer (a network problem).
+                    if (std::string(c.reason).find("packed end to end") != std::string::npos) {
+                        EXPECT_NE(result->GetErrorCode(), 0xE1000014u);
+                    }
                 }
                 ++id;
             }

@@ -916,7 +916,7 @@ EXPORT GC_ERROR DSGetBufferInfo(DS_HANDLE, BUFFER_HANDLE handle, BUFFER_INFO_CMD
         pixelFormat = 0x01100007; // Mono16
     }
     if (Hostile("pixfmt_unknown"))
-        pixelFormat = 0x0123ABCD;
+        pixelFormat = 0x0023ABCD; // no PFNC code: no class flag
     if (Hostile("padding_huge"))
         padding = 0x7FFFFFFF;
     if (S().announced.count(b) && b->description.set) {

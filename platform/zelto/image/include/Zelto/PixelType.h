@@ -138,9 +138,15 @@ constexpr uint32_t PixelColorFlag = 0x02000000u;
 
 // True for every type this SDK knows by name (see CPixelTypeMapper).
 ZELTOIMAGE_EXPORT bool IsKnownPixelType(EPixelType pixelType);
+// True for every PFNC code: a mono or colour class flag and a number of
+// bits per pixel (bits 16 to 23), whether this SDK knows the format by name
+// (IsKnownPixelType) or not (the 3D Coord3D formats, for instance). Images
+// of these sizes are held, but only known types are converted or saved.
+ZELTOIMAGE_EXPORT bool IsPfncPixelType(EPixelType pixelType);
 
 // Bits one pixel occupies in the buffer, padding included (Mono12: 16,
-// Mono12p: 12, RGB8: 24, YUV422: 16). 0 for unknown types.
+// Mono12p: 12, RGB8: 24, YUV422: 16, Coord3D_C16: 16), as any PFNC code
+// gives it. 0 for a code that is no PFNC code.
 ZELTOIMAGE_EXPORT uint32_t BitPerPixel(EPixelType pixelType);
 // Significant bits of one sample (Mono12: 12, Mono12p: 12, RGB8: 8, BGRa8: 8,
 // YUV422: 8, Mono1packed: 1). 0 for unknown types.
@@ -174,7 +180,7 @@ ZELTOIMAGE_EXPORT bool Is16BitSample(EPixelType pixelType);
 ZELTOIMAGE_EXPORT EPixelColorFilter GetPixelColorFilter(EPixelType pixelType);
 
 // Row length in bytes: ceil(width x BitPerPixel / 8) + paddingX. Returns
-// false (and leaves `stride` alone) for unknown types.
+// false (and leaves `stride` alone) for a code that is no PFNC code.
 ZELTOIMAGE_EXPORT bool ComputeStride(size_t& stride, EPixelType pixelType, uint32_t width, size_t paddingX = 0);
 // The padding that makes a row exactly `stride` bytes long. Throws
 // InvalidArgumentException for unknown types or a stride shorter than the pixels.
