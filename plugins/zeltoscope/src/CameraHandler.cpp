@@ -784,7 +784,7 @@ bool CZeltoscopeCameraHandler::saveFeaturesToFile(const DR::CameraInfoPtr& camer
     // existing file is then left as it was.
     if (text.isEmpty()) {
         Core::Logging::logCritical(tr("Features could not be saved to %1.").arg(fileName), name);
-        showErrorMessage(tr("Features could not be saved to %1.").arg(fileName), nullptr);
+        showLoggedErrorMessage(tr("Features could not be saved to %1.").arg(fileName), nullptr);
         return false;
     }
     // A camera that marks none of its settings as savable would give a file
@@ -795,7 +795,7 @@ bool CZeltoscopeCameraHandler::saveFeaturesToFile(const DR::CameraInfoPtr& camer
                                    "savable, so the file would hold no settings.")
                                     .arg(QDir::toNativeSeparators(fileName));
         Core::Logging::logCritical(message, name);
-        showErrorMessage(message, nullptr);
+        showLoggedErrorMessage(message, nullptr);
         return false;
     }
     // A file that cannot be written is said as plainly as a refused feature
@@ -805,7 +805,7 @@ bool CZeltoscopeCameraHandler::saveFeaturesToFile(const DR::CameraInfoPtr& camer
         const QString message = tr("Features could not be saved to %1.").arg(QDir::toNativeSeparators(fileName))
             + QLatin1Char(' ') + reason;
         Core::Logging::logCritical(message, name);
-        showErrorMessage(message, nullptr);
+        showLoggedErrorMessage(message, nullptr);
         return false;
     };
     QSaveFile file(fileName);
@@ -897,7 +897,7 @@ bool CZeltoscopeCameraHandler::loadFeaturesFromFile(const DR::CameraInfoPtr& cam
         // guess.
         if (load->written.isEmpty()) {
             const QString message = tr("%1 holds no camera settings; nothing was changed.").arg(shown);
-            showErrorMessage(message, nullptr);
+            showLoggedErrorMessage(message, nullptr);
             Core::Logging::logCritical(message, name);
             return false;
         }
@@ -925,7 +925,7 @@ bool CZeltoscopeCameraHandler::loadFeaturesFromFile(const DR::CameraInfoPtr& cam
     default:
         failed = tr("The camera did not take the features from %1.").arg(shown);
     }
-    showErrorMessage(failed + QLatin1Char('\n') + load->errorText.trimmed(), nullptr);
+    showLoggedErrorMessage(failed + QLatin1Char('\n') + load->errorText.trimmed(), nullptr);
     Core::Logging::logCritical(failed + QLatin1Char(' ') + load->errorText.trimmed(), name);
     return false;
 }

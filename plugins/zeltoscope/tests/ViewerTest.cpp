@@ -678,6 +678,58 @@ TEST_F(Viewer, FeatureSetsSaveLoadAndRefuseACorruptFile)
     width->trySetValue(original, Tunables::EIntegerValueCorrection::Nearest);
 }
 
+// A file of a few megabytes whose one value the camera refuses: the box and
+// the one log entry, under the camera, name the value in a few words and its
+// length, so that the refusal is told as soon as the camera gave it.
+TEST_F(Viewer, ARefusedValueOfMegabytesIsToldInAFewWordsOnceUnderTheCamera)
+{
+    const DR::CameraInfoPtr camera = firstCamera();
+    ASSERT_TRUE(camera);
+    ASSERT_TRUE(ensureOpen(camera));
+    QTemporaryDir folder;
+    const QString file = folder.filePath("user-id.zefs");
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("# GenApi feature stream, format 1\nDeviceUserID\t");
+        out.write(QByteArray(4193788, 'A'));
+        out.write("\n");
+    }
+    const QString shown = QDir::toNativeSeparators(file);
+    auto* log = window()->findChild<ZS::CLoggingWidget*>();
+    ASSERT_TRUE(log);
+    const auto entries = [&] {
+        QStringList found;
+        for (int r = 0; r < log->model()->rowCount(); ++r)
+            if (log->model()->item(r, 3)->text().contains(shown) && log->model()->item(r, 2)->text() != "test")
+                found << log->model()->item(r, 2)->text() + QLatin1Char('|') + log->model()->item(r, 3)->text();
+        return found;
+    };
+    s_closer->texts.clear();
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(handler()->loadFeaturesFromFile(camera, file));
+    ASSERT_TRUE(waitFor([] { return !s_closer->texts.isEmpty(); }));
+    RecordProperty("refusal_shown_ms", int(clock.elapsed()));
+    const QString box = s_closer->texts.first();
+    const QString quote = QStringLiteral("'%1...' (4,193,788 bytes)").arg(QString(32, QLatin1Char('A')));
+    EXPECT_TRUE(box.startsWith(QStringLiteral("The camera did not take the features from %1.\n").arg(shown)))
+        << box.left(300).toStdString();
+    EXPECT_TRUE(box.contains(quote)) << box.left(300).toStdString();
+    EXPECT_LT(box.size(), 600) << box.left(300).toStdString();
+    // Entries reach the log in the order they were logged: once a line
+    // logged after the box showed is in, so is all the refusal logged.
+    const QString marker = QStringLiteral("after %1").arg(shown);
+    Core::Logging::logInfo(marker, QStringLiteral("test"));
+    ASSERT_TRUE(waitFor([&] { return logContains(marker); }));
+    const QStringList logged = entries();
+    ASSERT_EQ(logged.size(), 1) << logged.join(QLatin1Char('\n')).left(600).toStdString();
+    EXPECT_TRUE(logged.first().startsWith(camera->getFriendlyName() + QLatin1Char('|')))
+        << logged.first().left(300).toStdString();
+    EXPECT_TRUE(logged.first().contains(quote)) << logged.first().left(300).toStdString();
+    EXPECT_LT(logged.first().size(), 600) << logged.first().left(300).toStdString();
+}
+
 // A feature file far larger than the camera can hold is refused at once,
 // before it is read; one at the bound loads while the viewer keeps answering
 // behind its progress window, and the log names a bounded excerpt of what
