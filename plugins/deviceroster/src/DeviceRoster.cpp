@@ -3,6 +3,8 @@
 #include "Camera.h"
 #include "DeviceInfoImpl.h"
 
+#include <DeviceRoster/Services.h>
+
 #include <GenICam/GCException.h>
 #include <Utils/Exceptions.h>
 #include <Zelto/Device.h>
@@ -510,6 +512,12 @@ void CDeviceRoster::addRemoteGigECamera(const QString& ipAddress)
                        "for example 192.168.1.10.")
                     .arg(ipAddress));
         }
+        // Nothing is sent to an address that no camera can have.
+        const QString refusal = remoteCameraAddressRefusal(address.toIPv4Address());
+        if (!refusal.isEmpty()) {
+            factory.ReleaseTl(tl);
+            throw Core::Exception::ArgumentException(refusal);
+        }
         const QByteArray latin1 = ipAddress.toLatin1();
         Zelto::CDeviceInfo info = gige->CreateDeviceInfo();
         info.SetPropertyValue("IpAddress", latin1.constData());
@@ -528,6 +536,21 @@ void CDeviceRoster::addRemoteGigECamera(const QString& ipAddress)
 }
 
 } // namespace Internal
+
+QString remoteCameraAddressRefusal(quint32 address)
+{
+    const QString dotted = QHostAddress(address).toString();
+    if (address == 0xFFFFFFFFu)
+        return Internal::poolTr("%1 is the broadcast address: it reaches every device of a network and is no camera's "
+                                "address. Enter the camera's own IP address.")
+            .arg(dotted);
+    if ((address >> 28) == 0xEu)
+        return Internal::poolTr("%1 is a multicast address: it names a group of receivers and is no camera's address. "
+                                "Enter the camera's own IP address.")
+            .arg(dotted);
+    return QString();
+}
+
 } // namespace DeviceRoster
 } // namespace Plugin
 

@@ -124,6 +124,11 @@ TEST(RosterGigE, RemoteCameraRefusalsSayWhatIsWrongWithTheAddress)
         {"192.168.001.010", "\"192.168.001.010\" is not a valid IPv4 address."},
         {"fe80::1", "\"fe80::1\" is not a valid IPv4 address."},
         {"", "\"\" is not a valid IPv4 address."},
+        {"255.255.255.255",
+         "255.255.255.255 is the broadcast address: it reaches every device of a network and is "
+         "no camera's address."},
+        {"224.0.0.1", "224.0.0.1 is a multicast address: it names a group of receivers and is no camera's address."},
+        {"239.1.2.3", "239.1.2.3 is a multicast address"},
         {"127.0.0.9", "No camera answered at 127.0.0.9."},
     };
     CDeviceRoster pool;
