@@ -75,8 +75,14 @@ bool VanishAt(uint64_t& address, const char* name = "ZELTO_GIGE_EMULATION_VANISH
     if (text.empty())
         return false;
     char* end = nullptr;
+    errno = 0;
     address = std::strtoull(text.c_str(), &end, 0);
-    return end && *end == '\0';
+    const bool read = end && *end == '\0' && errno == 0 && text[0] != '-';
+    TellEmulationNote(name, text.c_str(),
+                      read ? gcstring()
+                           : gcstring(std::string(name) + "=\"" + text
+                                      + "\" is not a register address (decimal or 0x hex): no camera vanishes."));
+    return read;
 }
 
 // EMULATION: a cable pulled and plugged back from outside the process. While
@@ -120,13 +126,24 @@ uint64_t EmulationStart(const char* name, uint64_t fallback, uint64_t low, uint6
 // always. Read for every frame, under the variables' lock.
 void ApplyFrameFault(SImageLeader& leader)
 {
-    const std::string fault = EmulationVariable("ZELTO_GIGE_EMULATION_FRAME_FAULT");
+    const char* const name = "ZELTO_GIGE_EMULATION_FRAME_FAULT";
+    const std::string fault = EmulationVariable(name);
+    if (fault.empty())
+        return;
+    bool read = true;
     if (fault == "no_width")
         leader.width = 0;
     else if (fault == "no_height")
         leader.height = 0;
     else if (fault == "no_format")
         leader.pixelFormat = 0;
+    else
+        read = false;
+    TellEmulationNote(name, fault.c_str(),
+                      read
+                          ? gcstring()
+                          : gcstring(std::string(name) + "=\"" + fault
+                                     + "\" is not no_width, no_height or no_format: the frames describe their image."));
 }
 
 // The camera's clock passed `time` (both wrap at 2^64: the later of two
