@@ -1177,6 +1177,12 @@ TEST_F(Viewer, GeneralAndLanguagePagesWriteTheirSettings)
 
     ZS::Internal::CLanguageOptionPage* language = app()->languagePage();
     QWidget* languageForm = language->widget();
+    // The page names only the program whose language it changes.
+    auto* note = languageForm->findChild<QLabel*>(QStringLiteral("label"));
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->text(),
+              "This changes the language of the Zeltoscope. Restart the Zeltoscope for the change to take "
+              "effect.");
     EXPECT_TRUE(language->button("en")->isChecked());
     language->button("ko")->setChecked(true);
     language->apply();
