@@ -820,6 +820,7 @@ void CEmulatedGigECamera::StreamLoop()
 namespace {
 std::mutex g_mutex;
 std::vector<std::unique_ptr<CEmulatedGigECamera>> g_cameras;
+std::string g_fault; // GetGigEEmulationFault, under g_mutex
 } // namespace
 
 std::vector<std::pair<uint32_t, uint32_t>> CGigEEmulation::WritesTo(int index)
@@ -843,20 +844,33 @@ void CGigEEmulation::Sync()
     std::lock_guard<std::mutex> lock(g_mutex);
     while (int(g_cameras.size()) > count)
         g_cameras.pop_back();
+    g_fault.clear();
     while (int(g_cameras.size()) < count) {
         const int index = int(g_cameras.size());
         try {
             g_cameras.push_back(std::make_unique<CEmulatedGigECamera>(index, AddressOf(index)));
         } catch (const GenICam::GenericException& e) {
             std::fprintf(stderr, "Zelto emulation: GigE camera %d cannot start: %s\n", index, e.what());
+            g_fault = "This program cannot serve its emulated GigE cameras from " + SerialOf(index) + " on ("
+                + e.GetDescription()
+                + "). Another program emulates GigE cameras at the same addresses: the emulated GigE cameras "
+                  "listed are that program's.";
             break;
         }
     }
 }
 
+std::string CGigEEmulation::Fault()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return g_fault;
+}
+
 } // namespace Zelto::Internal::GigE
 
 namespace Zelto {
+
+gcstring GetGigEEmulationFault() { return gcstring(Internal::GigE::CGigEEmulation::Fault()); }
 
 void SetGigEEmulationVariable(const char* name, const char* value)
 {
