@@ -997,7 +997,7 @@ void CZeltoscopeCameraHandler::onCameraFileAccess()
     const auto tunables = camera && m_parameterService ? m_parameterService->getTunables(camera) : nullptr;
     if (!tunables)
         return;
-    FileAccessDialog dialog(tunables, nullptr);
+    FileAccessDialog dialog(tunables, nullptr, camera->getFriendlyName());
     dialog.exec();
 }
 

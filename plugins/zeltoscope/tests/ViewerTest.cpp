@@ -1007,6 +1007,47 @@ TEST_F(Viewer, FileAccessMovesA3000ByteFileIntact)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 5);
 }
 
+// An upload the camera refuses says which file, how far it came and why,
+// and the message log keeps it under the camera.
+TEST_F(Viewer, AnUploadTheCameraRefusesSaysHowFarItCameAndIsLogged)
+{
+    const DR::CameraInfoPtr camera = firstCamera();
+    ASSERT_TRUE(camera);
+    ASSERT_TRUE(ensureOpen(camera));
+    FileAccessDialog dialog(service<DR::IDeviceParameterService>()->getTunables(camera), nullptr,
+                            camera->getFriendlyName());
+    const int firmware = dialog.fileList()->findData(QStringLiteral("Firmware"));
+    ASSERT_GE(firmware, 0);
+    QTemporaryDir folder;
+    const QString image = folder.filePath("image.bin");
+    {
+        QFile out(image);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(QByteArray(5000, 'x'));
+    }
+    const std::string serial = camera->getSerialNumber().toStdString();
+    Zelto::Mirrox::FailFirmwareUpdate(serial.c_str(), Zelto::Mirrox::EFirmwareFault::FileUpload);
+    const bool uploaded = dialog.upload(QStringLiteral("Firmware"), image);
+    Zelto::Mirrox::FailFirmwareUpdate(serial.c_str(), Zelto::Mirrox::EFirmwareFault::None);
+    EXPECT_FALSE(uploaded);
+    const QString said =
+        QStringLiteral("%1 could not be written to the camera.\nThe camera refused the data (the file holds %2 "
+                       "bytes): its file Firmware may not hold a file this large, or the camera does not take "
+                       "this file.")
+            .arg(QDir::toNativeSeparators(image), QLocale().toString(5000));
+    EXPECT_EQ(dialog.errorText().toStdString(), said.toStdString());
+    auto* log = window()->findChild<ZS::CLoggingWidget*>();
+    ASSERT_TRUE(log);
+    const QString line = QString(said).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    EXPECT_TRUE(waitFor([&] {
+        for (int r = 0; r < log->model()->rowCount(); ++r)
+            if (log->model()->item(r, 3)->text() == line
+                && log->model()->item(r, 2)->text() == camera->getFriendlyName())
+                return true;
+        return false;
+    })) << line.toStdString();
+}
+
 TEST_F(Viewer, FileAccessUploadsOnlyRegularFiles)
 {
     const DR::CameraInfoPtr camera = firstCamera();
