@@ -1009,7 +1009,7 @@ TEST_F(Viewer, FileAccessMovesA3000ByteFileIntact)
 
 // An upload the camera refuses says which file, how far it came and why,
 // and the message log keeps it under the camera.
-TEST_F(Viewer, AnUploadTheCameraRefusesSaysHowFarItCameAndIsLogged)
+TEST_F(Viewer, AnUploadTheCameraRefusesSaysWhyAndIsLogged)
 {
     const DR::CameraInfoPtr camera = firstCamera();
     ASSERT_TRUE(camera);
