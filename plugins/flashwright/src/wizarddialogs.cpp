@@ -527,11 +527,15 @@ void CResultSummaryDialog::layOutColumns()
 
 void CResultSummaryDialog::setInfoTextData(const QString& supportAddress, const QString& logFile)
 {
-    const QString log = QUrl::fromLocalFile(logFile).toString(QUrl::FullyEncoded).toHtmlEscaped();
-    m_ui->infoTextLabel_3->setText(tr("For more information, see the <a href=\"%1\">log file</a>. If you require "
-                                      "assistance, contact the <a href=\"%2\">Vardek Support</a>.")
+    // The link's text is the file's path: where no program opens the link,
+    // the user still reads where the file is.
+    const QString log = QStringLiteral("<a href=\"%1\">%2</a>")
+                            .arg(QUrl::fromLocalFile(logFile).toString(QUrl::FullyEncoded).toHtmlEscaped(),
+                                 QDir::toNativeSeparators(logFile).toHtmlEscaped());
+    m_ui->infoTextLabel_3->setText(tr("For more information, see the log file %1. If you require assistance, contact "
+                                      "the <a href=\"%2\">Vardek Support</a>.")
                                        .arg(log, supportAddress.toHtmlEscaped()));
-    m_ui->infoTextLabel_2->setText(tr("See <a href=\"%1\">log file</a> for more information.").arg(log));
+    m_ui->infoTextLabel_2->setText(tr("See the log file %1 for more information.").arg(log));
 }
 
 void CResultSummaryDialog::setErrorTextData(const QString& message, bool noneSkipped)
