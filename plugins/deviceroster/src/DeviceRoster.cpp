@@ -535,21 +535,25 @@ void CDeviceRoster::addRemoteGigECamera(const QString& ipAddress)
     }
 }
 
-} // namespace Internal
-
-QString remoteCameraAddressRefusal(quint32 address)
+namespace {
+QString addressRefusal(quint32 address)
 {
     const QString dotted = QHostAddress(address).toString();
     if (address == 0xFFFFFFFFu)
-        return Internal::poolTr("%1 is the broadcast address: it reaches every device of a network and is no camera's "
-                                "address. Enter the camera's own IP address.")
+        return poolTr("%1 is the broadcast address: it reaches every device of a network and is no camera's "
+                      "address. Enter the camera's own IP address.")
             .arg(dotted);
     if ((address >> 28) == 0xEu)
-        return Internal::poolTr("%1 is a multicast address: it names a group of receivers and is no camera's address. "
-                                "Enter the camera's own IP address.")
+        return poolTr("%1 is a multicast address: it names a group of receivers and is no camera's address. "
+                      "Enter the camera's own IP address.")
             .arg(dotted);
     return QString();
 }
+} // namespace
+
+} // namespace Internal
+
+QString remoteCameraAddressRefusal(quint32 address) { return Internal::addressRefusal(address); }
 
 } // namespace DeviceRoster
 } // namespace Plugin
