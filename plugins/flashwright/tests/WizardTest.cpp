@@ -390,6 +390,7 @@ TEST_F(Wizard, SecondOfThreeFailsTheFirstIsUpdatedAndTheThirdSkipped)
     startWithPickedCamera(0);
     tickAllCameras();
     goToSummary(matching);
+    saveScreenshot(page3(), QStringLiteral("wizard_3_update_summary"));
     button(page3(), QDialogButtonBox::DestructiveRole)->click();
     ASSERT_TRUE(waitFor([this] { return page4()->isVisible(); }));
     auto model = wizard->cameraUpdateModel();

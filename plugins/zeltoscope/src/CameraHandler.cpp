@@ -7,6 +7,8 @@
 
 #include "Zeltoscope/Constants.h"
 
+#include <Zelto/TlFactory.h>
+
 #include <DeviceRoster/GenicamCacheHelper.h>
 #include <Devicepicker/Constants.h>
 #include <Diarist/FailureText.h>
@@ -543,6 +545,29 @@ void CZeltoscopeCameraHandler::onCameraConnectionLost(const DR::CameraInfoPtr& c
     cleanUpDevice(camera);
     const QString name = camera ? camera->getFriendlyName() : QString();
     Core::Logging::logCritical(tr("Connection lost \"%1\"").arg(name), name);
+}
+
+void CZeltoscopeCameraHandler::tellOpenCamerasNoLongerEmulated(int count)
+{
+    for (auto it = m_deviceActions.cbegin(); it != m_deviceActions.cend(); ++it) {
+        const DR::CameraInfoPtr camera = it.key().dynamicCast<DR::ICameraInfo>();
+        if (!camera || !m_statusService || !m_statusService->isDeviceOpen(camera)
+            || camera->getZeltoDeviceInfo().GetDeviceClass() != Zelto::MirroxDeviceClass)
+            continue;
+        // An emulated camera's serial number is "0815-" and its index.
+        const QString serial = camera->getSerialNumber();
+        bool read = false;
+        const int index = serial.startsWith(QLatin1String("0815-")) ? serial.mid(5).toInt(&read) : -1;
+        if (!read || index < count)
+            continue;
+        const QString name = camera->getFriendlyName();
+        Core::Logging::log(Core::Logging::ELogLevel::Warning,
+                           tr("\"%1\" is no longer emulated (Number of camera emulation devices: %2): it has left "
+                              "the Devices pane, and it goes on until it is closed.")
+                               .arg(name)
+                               .arg(count),
+                           name);
+    }
 }
 
 void CZeltoscopeCameraHandler::onDeviceDisconnected(const DR::BaseInfoPtr& info)

@@ -322,6 +322,8 @@ void CZeltoscopeApp::onDisplayError(AsyncErrorQueue::ErrorSeverity severity, QSt
 
 void CZeltoscopeApp::forceRefreshEnumeration()
 {
+    if (m_handler)
+        m_handler->tellOpenCamerasNoLongerEmulated(qEnvironmentVariableIntValue("ZELTO_MIRROX"));
     if (m_enumerationService)
         m_enumerationService->forceUpdate();
 }

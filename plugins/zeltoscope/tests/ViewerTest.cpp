@@ -1163,6 +1163,36 @@ TEST_F(Viewer, EmulationPageChangesTheNumberOfCamerasInThePicker)
     delete page->widget();
 }
 
+// A camera that grabs while the number of emulated cameras is lowered below
+// it leaves the Devices pane, goes on until it is closed, and the log says
+// so under the camera.
+TEST_F(Viewer, AGrabbingCameraBeyondALoweredEmulationCountIsTold)
+{
+    const DR::CameraInfoPtr camera = firstCamera();
+    ASSERT_TRUE(camera);
+    ASSERT_TRUE(ensureOpen(camera));
+    auto status = service<DR::ICameraStatusService>();
+    picker()->setSeletectedDevice(camera);
+    command(A_ZELTOSCOPE_CAMERA_START_GRAB)->trigger();
+    ASSERT_TRUE(waitFor([&] { return status->isCameraGrabbing(camera); }));
+    ZS::Internal::CMirroxOptionsPage* page = app()->mirroxPage();
+    ASSERT_TRUE(page);
+    QSpinBox* spin = qobject_cast<QWidget*>(page->widget()) ? page->spinBox() : nullptr;
+    ASSERT_TRUE(spin);
+    spin->setValue(0);
+    page->apply();
+    const QString told = QStringLiteral("\"%1\" is no longer emulated (Number of camera emulation devices: 0): it has "
+                                        "left the Devices pane, and it goes on until it is closed.")
+                             .arg(camera->getFriendlyName());
+    EXPECT_TRUE(waitFor([&] { return logContains(told); })) << told.toStdString();
+    EXPECT_TRUE(waitFor([] { return cameraItems().isEmpty(); }));
+    EXPECT_TRUE(status->isCameraGrabbing(camera));
+    spin->setValue(1);
+    page->apply();
+    EXPECT_TRUE(waitFor([] { return cameraItems().size() == 1; }));
+    delete page->widget();
+}
+
 // The page's note says to press F1 for help: F1 opens that help topic while
 // the page is shown, wherever the focus is in its window: in the page, or on
 // the options dialog's list of pages, where the user has just chosen it.

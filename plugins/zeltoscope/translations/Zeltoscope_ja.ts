@@ -388,6 +388,10 @@ URL：%7
         <translation>「%1」が取り外されました。</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is no longer emulated (Number of camera emulation devices: %2): it has left the Devices pane, and it goes on until it is closed.</source>
+        <translation>「%1」はエミュレートされなくなりました（カメラ エミュレーション デバイスの数: %2）。デバイス ペインから消えましたが、閉じるまで動作を続けます。</translation>
+    </message>
+    <message>
         <source>%1 holds no camera settings; nothing was changed.</source>
         <translation>%1 にはカメラの設定が含まれていません。何も変更されませんでした。</translation>
     </message>

@@ -388,6 +388,10 @@ URL: %7
         <translation>&quot;%1&quot;이(가) 제거되었습니다.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is no longer emulated (Number of camera emulation devices: %2): it has left the Devices pane, and it goes on until it is closed.</source>
+        <translation>&quot;%1&quot;은(는) 더 이상 에뮬레이션되지 않습니다(카메라 에뮬레이션 장치 수: %2). 장치 창에서 사라졌지만 닫을 때까지 계속 동작합니다.</translation>
+    </message>
+    <message>
         <source>%1 holds no camera settings; nothing was changed.</source>
         <translation>%1에 카메라 설정이 없습니다. 아무것도 변경되지 않았습니다.</translation>
     </message>

@@ -388,6 +388,10 @@ URL：%7
         <translation>“%1”已移除。</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is no longer emulated (Number of camera emulation devices: %2): it has left the Devices pane, and it goes on until it is closed.</source>
+        <translation>“%1”不再被仿真（相机仿真设备数量：%2）：它已从设备窗格中移除，但在关闭之前会继续运行。</translation>
+    </message>
+    <message>
         <source>%1 holds no camera settings; nothing was changed.</source>
         <translation>%1 不包含任何相机设置；未做任何更改。</translation>
     </message>
