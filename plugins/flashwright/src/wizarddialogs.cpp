@@ -69,6 +69,23 @@ int namesWidth(QTreeView* view)
 void scaleColumns(QTreeView* view, const QList<QPair<int, int>>& columns)
 {
     const int width = view->width();
+    // Where every column's caption and texts fit, each column is as wide as
+    // they need and the last one takes the rest: no text is cut while
+    // another column has room to spare.
+    {
+        QVector<int> need;
+        int needed = 0;
+        for (const auto& column : columns) {
+            const int texts = static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column.first);
+            need << qMax(headerCaptionWidth(view, column.first), texts);
+            needed += need.last();
+        }
+        if (view->model() && needed <= width) {
+            for (int i = 0; i < columns.size(); ++i)
+                view->setColumnWidth(columns[i].first, i + 1 == columns.size() ? need[i] + width - needed : need[i]);
+            return;
+        }
+    }
     // The shares are laid out for a tree of the default width.
     int spare = int(CUpdateDialogBase::DEFAULT_TREE_VIEW_WIDTH);
     for (const auto& column : columns)
