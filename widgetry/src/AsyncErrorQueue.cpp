@@ -15,13 +15,14 @@ AsyncErrorQueue::AsyncErrorQueue(QObject* parent) : QObject(parent)
 AsyncErrorQueue::~AsyncErrorQueue() { clear(); }
 
 bool AsyncErrorQueue::reportErrorAsync(ErrorSeverity severity, const QString& message, const QString& details,
-                                       QWidget* parent)
+                                       QWidget* parent, bool logged)
 {
     AsyncErrorEntry entry;
     entry.severity = severity;
     entry.message = message;
     entry.details = details;
     entry.parent = parent;
+    entry.logged = logged;
     {
         QMutexLocker lock(&mutex);
         entries.append(entry);
@@ -51,7 +52,7 @@ void AsyncErrorQueue::asyncSignaler()
             return;
         entry = entries.takeLast();
     }
-    emit displayError(entry.severity, entry.message, entry.details, entry.parent.data());
+    emit displayError(entry.severity, entry.message, entry.details, entry.parent.data(), entry.logged);
 }
 
 AsyncErrorQueue* GetTheGlobalAsyncErrorQueue()
@@ -129,6 +130,12 @@ void showErrorMessage(const QString& message, const QString& details, QWidget* p
 }
 
 void showErrorMessage(const QString& message, QWidget* parent) { showErrorMessage(message, QString(), parent); }
+
+void showLoggedErrorMessage(const QString& message, QWidget* parent)
+{
+    if (AsyncErrorQueue* queue = GetTheGlobalAsyncErrorQueue())
+        queue->reportErrorAsync(AsyncErrorQueue::Error, message, QString(), parent, true);
+}
 
 namespace Widgetry {
 void logExceptionText(const char* operation, const std::exception* exception)

@@ -15,6 +15,10 @@
 <context>
     <name>Core::Logging</name>
     <message>
+        <source>%1 ... (%2 characters in all)</source>
+        <translation>%1 ...（全 %2 文字）</translation>
+    </message>
+    <message>
         <source>an unexpected error occurred</source>
         <translation>予期しないエラーが発生しました</translation>
     </message>

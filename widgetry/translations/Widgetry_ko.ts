@@ -15,6 +15,10 @@
 <context>
     <name>Core::Logging</name>
     <message>
+        <source>%1 ... (%2 characters in all)</source>
+        <translation>%1 ... (총 %2자)</translation>
+    </message>
+    <message>
         <source>an unexpected error occurred</source>
         <translation>예기치 않은 오류가 발생했습니다</translation>
     </message>

@@ -15,6 +15,10 @@
 <context>
     <name>Core::Logging</name>
     <message>
+        <source>%1 ... (%2 characters in all)</source>
+        <translation>%1 ...（共 %2 个字符）</translation>
+    </message>
+    <message>
         <source>an unexpected error occurred</source>
         <translation>发生了意外错误</translation>
     </message>

@@ -1,6 +1,8 @@
 #include "Diarist/Logging.h"
 
+#include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QVector>
 
 #include <cstdio>
@@ -68,6 +70,8 @@ void customMessageHandler(QtMsgType type, const QMessageLogContext& context, con
         }
     }
 
+    message = boundedText(message);
+
     QString format;
     ELogLevel level;
     if (!lineFormat(type, &format, &level))
@@ -101,6 +105,18 @@ void customMessageHandler(QtMsgType type, const QMessageLogContext& context, con
 }
 
 } // namespace
+
+QString boundedText(const QString& text)
+{
+    if (text.size() <= kMaxEntryCharacters)
+        return text;
+    int cut = kMaxEntryCharacters;
+    if (text.at(cut - 1).isHighSurrogate())
+        --cut;
+    // One pass: a "%2" in the text stays as it is.
+    return QCoreApplication::translate("Core::Logging", "%1 ... (%2 characters in all)")
+        .arg(text.left(cut), QLocale().toString(text.size()));
+}
 
 void initLogger() { qInstallMessageHandler(customMessageHandler); }
 

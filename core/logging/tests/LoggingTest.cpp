@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTemporaryFile>
@@ -108,6 +109,31 @@ TEST_F(LoggingTest, CategorizedMessagesReachStandardErrorAndListeners)
     ASSERT_EQ(listener.entries.size(), 1);
     EXPECT_EQ(listener.entries.at(0), (Entry{1, "Opened", "Camera"}));
     EXPECT_GE(listener.lastTime.toMSecsSinceEpoch(), before.toMSecsSinceEpoch());
+}
+
+// However large a text a caller hands in, each entry (listeners and standard
+// error) keeps its first characters, whole, and says how long it was.
+TEST_F(LoggingTest, AnEntryIsBoundedAndSaysHowLongItsTextWas)
+{
+    const QString large = QStringLiteral("%2 ") + QString(1 << 20, QLatin1Char('A'));
+    // An emoji (two UTF-16 units) across the cut.
+    const QString emoji = QString(kMaxEntryCharacters - 1, QLatin1Char('B')) + QString::fromUtf8("\xF0\x9F\x98\x80")
+        + QStringLiteral("tail");
+    const QString fits(kMaxEntryCharacters, QLatin1Char('C'));
+    StderrCapture capture;
+    for (const QString& text : {large, emoji, fits})
+        logInfo(text, QStringLiteral("Camera"));
+    const QString out = capture.text();
+    ASSERT_EQ(listener.entries.size(), 3);
+    const QString first = listener.entries.at(0).message;
+    EXPECT_EQ(first,
+              large.left(kMaxEntryCharacters)
+                  + QStringLiteral(" ... (%1 characters in all)").arg(QLocale().toString(large.size())));
+    EXPECT_TRUE(listener.entries.at(1).message.startsWith(emoji.left(kMaxEntryCharacters - 1) + QStringLiteral(" ...")))
+        << "the cut keeps whole characters";
+    EXPECT_EQ(listener.entries.at(2).message, fits);
+    EXPECT_LT(out.size(), 4 * kMaxEntryCharacters) << "standard error is bounded too";
+    EXPECT_TRUE(out.contains(first)) << out.left(300).toStdString();
 }
 
 TEST_F(LoggingTest, PrefixRulesDecideCategoryAndForwarding)

@@ -398,6 +398,14 @@ std::string FormatInt(int64_t value, ERepresentation representation);
 bool ParseInt(const std::string& text, int64_t& value);
 std::string FormatDouble(double value, EDisplayNotation notation, int64_t precision);
 bool ParseDouble(const std::string& text, double& value);
+// 1234567 as "1,234,567".
+std::string Grouped(uint64_t n);
+// A value a refusal names, as the user reads it: quoted whole when short;
+// else its first few dozen bytes (whole UTF-8 characters) and its length,
+// "'AAAA...' (4,193,788 bytes)". Every refusal that quotes a value or a
+// name it was given quotes it through this, so that its text stays a few
+// words however large the value.
+std::string Quoted(const std::string& text);
 
 } // namespace Detail
 } // namespace GenApi

@@ -177,7 +177,7 @@ void CEnumerationNode::FromString(const gcstring& text, bool)
         if (e->m_symbolic == text)
             entry = e;
     if (!entry)
-        Fail(kInvalidArgument, ": there is no entry '" + text + "'");
+        Fail(kInvalidArgument, ": there is no entry " + Detail::Quoted(text));
     CheckWritable();
     if (!IsAvailable(entry->GetAccessMode()))
         Fail(kAccess, ": entry '" + text + "' is not available");

@@ -79,15 +79,6 @@ bool Unescape(const std::string& v, std::string& out)
     return true;
 }
 
-// 1234567 as "1,234,567".
-std::string Grouped(size_t n)
-{
-    std::string digits = std::to_string(n);
-    for (size_t i = digits.size(); i > 3; i -= 3)
-        digits.insert(i - 3, ",");
-    return digits;
-}
-
 // FNV-1a over the feature lines: tells a damaged or cut file from a whole one.
 uint64_t Hash(uint64_t h, const std::string& line)
 {
@@ -496,12 +487,12 @@ FeatureStreamValues LoadChecked(INodeMap& map, const gcstring& text, const Featu
         const std::string name = line.substr(0, tab);
         std::string value;
         if (!Unescape(line.substr(tab + 1), value))
-            damaged(i, "bad escape in the value of '" + name + "'");
+            damaged(i, "bad escape in the value of " + Quoted(name));
         INode* node = map.GetNode(name.c_str());
         IValue* v = dynamic_cast<IValue*>(node);
         if (!v || !IsImplemented(node->GetAccessMode()))
             GCTHROW(RuntimeException,
-                    "Feature stream line " + std::to_string(i + 1) + ": this device has no feature '" + name + "'");
+                    "Feature stream line " + std::to_string(i + 1) + ": this device has no feature " + Quoted(name));
         // Only what a save writes: no commands, no raw registers.
         if (!StreamKind(node))
             GCTHROW(RuntimeException,
@@ -521,8 +512,8 @@ FeatureStreamValues LoadChecked(INodeMap& map, const gcstring& text, const Featu
             ok = value == "0" || value == "1" || value == "true" || value == "false";
         if (!ok)
             GCTHROW(RuntimeException,
-                    "Feature stream line " + std::to_string(i + 1) + ": '" + value + "' is no value of feature '" + name
-                        + "'");
+                    "Feature stream line " + std::to_string(i + 1) + ": " + Quoted(value) + " is no value of feature '"
+                        + name + "'");
         items.push_back(Item{node, v, value, i});
     }
     // A whole stream names its model and ends with its checksum. An excerpt
@@ -542,7 +533,7 @@ FeatureStreamValues LoadChecked(INodeMap& map, const gcstring& text, const Featu
         const std::string mine = FeatureStreamModelName(map).c_str();
         if (model != mine)
             GCTHROW(InvalidArgumentException,
-                    "Feature stream was saved from model '" + model + "'; this device is '" + mine + "'");
+                    "Feature stream was saved from model " + Quoted(model) + "; this device is '" + mine + "'");
     }
 
     // 2. Write in file order; a later pass repairs values that depend on
@@ -583,7 +574,7 @@ FeatureStreamValues LoadChecked(INodeMap& map, const gcstring& text, const Featu
             } catch (const GenericException& e) {
                 if (failed++ < 5)
                     errors += std::string(errors.empty() ? "" : "; ") + "line " + std::to_string(item.line + 1) + " "
-                        + item.node->GetName().c_str() + " = '" + item.text + "': " + e.GetDescription();
+                        + item.node->GetName().c_str() + " = " + Quoted(item.text) + ": " + e.GetDescription();
             }
             if (options.progress)
                 options.progress(size_t(&item - items.data()) + 1, items.size());

@@ -338,7 +338,7 @@ public:
     {
         int64_t v = 0;
         if (!ParseInt(text, v))
-            Fail(kInvalidArgument, ": '" + text + "' is not an integer");
+            Fail(kInvalidArgument, ": " + Detail::Quoted(text) + " is not an integer");
         SetValue(v, verify);
     }
 
@@ -542,7 +542,7 @@ public:
     {
         double v = 0;
         if (!ParseDouble(text, v))
-            Fail(kInvalidArgument, ": '" + text + "' is not a number");
+            Fail(kInvalidArgument, ": " + Detail::Quoted(text) + " is not a number");
         SetValue(v, verify);
     }
     Number ReadNumber(bool ignoreCache) override { return Number::Float(Get(ignoreCache)); }

@@ -475,14 +475,14 @@ public:
         if (t.size() >= 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X'))
             t = t.substr(2);
         if (t.size() % 2)
-            Fail(kInvalidArgument, ": '" + text + "' is not a whole number of hexadecimal bytes");
+            Fail(kInvalidArgument, ": " + Detail::Quoted(text) + " is not a whole number of hexadecimal bytes");
         std::vector<uint8_t> bytes;
         for (size_t i = 0; i < t.size(); i += 2) {
             char* end = nullptr;
             const std::string pair = t.substr(i, 2);
             const unsigned long b = std::strtoul(pair.c_str(), &end, 16);
             if (*end)
-                Fail(kInvalidArgument, ": '" + text + "' is not hexadecimal");
+                Fail(kInvalidArgument, ": " + Detail::Quoted(text) + " is not hexadecimal");
             bytes.push_back(static_cast<uint8_t>(b));
         }
         Set(bytes.data(), static_cast<int64_t>(bytes.size()), verify);

@@ -41,6 +41,28 @@ private:
 
 } // namespace
 
+std::string Grouped(uint64_t n)
+{
+    std::string digits = std::to_string(n);
+    for (size_t i = digits.size(); i > 3; i -= 3)
+        digits.insert(i - 3, ",");
+    return digits;
+}
+
+std::string Quoted(const std::string& text)
+{
+    // Up to this many bytes a value is quoted whole; a longer one shows
+    // its first kQuotedHead bytes.
+    constexpr size_t kQuotedWhole = 48;
+    constexpr size_t kQuotedHead = 32;
+    if (text.size() <= kQuotedWhole)
+        return "'" + text + "'";
+    size_t head = kQuotedHead;
+    while (head > 0 && (static_cast<unsigned char>(text[head]) & 0xC0) == 0x80)
+        --head;
+    return "'" + text.substr(0, head) + "...' (" + Grouped(text.size()) + " bytes)";
+}
+
 double StrToDouble(const char* text, char** end)
 {
     if (const locale_t classic = ClassicLocale())

@@ -197,7 +197,7 @@ public:
         else if (t == "0" || t == "false")
             SetValue(false, verify);
         else
-            Fail(kInvalidArgument, ": '" + text + "' is not a boolean");
+            Fail(kInvalidArgument, ": " + Detail::Quoted(text) + " is not a boolean");
     }
     Number ReadNumber(bool ignoreCache) override { return Number::Int(Get(ignoreCache) ? 1 : 0); }
     void WriteNumber(Number value) override

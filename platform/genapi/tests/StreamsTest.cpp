@@ -518,6 +518,65 @@ TEST(FeatureStream, RefusedValuesLeaveTheDeviceAsItWas)
     EXPECT_EQ(CIntegerPtr(cam.map->GetNode("Width"))->GetValue(), 1024) << "the good values alone load";
 }
 
+// A refusal names a value it was given in a few words and its length,
+// however large it is: a 4 MB value in a file of a few megabytes, refused at
+// once, would otherwise make a reason of megabytes that every box and log
+// entry then lays out. Short values are quoted whole.
+TEST(FeatureStream, ARefusalQuotesAFewWordsOfALargeValueAndItsLength)
+{
+    const std::string big(4193788, 'A');
+    std::string euros;
+    while (euros.size() < 3000)
+        euros += "\xE2\x82\xAC"; // the euro sign, three bytes in UTF-8
+    const std::string fits(48, 'B');
+    struct Case
+    {
+        const char* what;
+        std::string stream;
+        std::string quoted; // the quote the reason holds
+    };
+    std::string foreign = SignedStream({"Width\t1024"});
+    foreign.replace(foreign.find("TestModel"), 9, big);
+    const std::string bigQuote = "'" + std::string(32, 'A') + "...' (4,193,788 bytes)";
+    const Case cases[] = {
+        {"text longer than its register", SignedStream({"Label\t" + big}), bigQuote},
+        {"not an integer", SignedStream({"Width\t" + big}), bigQuote},
+        {"not a number", SignedStream({"Gain\t" + big}), bigQuote},
+        {"no entry", SignedStream({"GainSelector\t" + big}), bigQuote},
+        {"no such feature", SignedStream({big + "\t1"}), bigQuote},
+        {"bad escape", SignedStream({big + "\t\\q"}), bigQuote},
+        {"other model", foreign, bigQuote},
+        {"cut between whole characters", SignedStream({"Label\t" + euros}),
+         "'" + euros.substr(0, 30) + "...' (3,000 bytes)"},
+        {"short enough to quote whole", SignedStream({"Label\t" + fits}), "'" + fits + "'"},
+    };
+    for (const Case& c : cases) {
+        Guarded cam;
+        const auto image = cam.Image();
+        try {
+            LoadFeatureStream(*cam.map, gcstring(c.stream));
+            ADD_FAILURE() << c.what << ": loaded";
+        } catch (const GenericException& e) {
+            const std::string why = e.GetDescription();
+            EXPECT_LT(why.size(), 300u) << c.what << ": " << why.substr(0, 300);
+            EXPECT_NE(why.find(c.quoted), std::string::npos) << c.what << ": " << why.substr(0, 300);
+        }
+        EXPECT_EQ(cam.Image(), image) << c.what;
+    }
+    // The features' own refusals of a text, as a user's typing meets them.
+    Guarded cam;
+    for (const char* name : {"Width", "Gain", "GainSelector"}) {
+        try {
+            CValuePtr(cam.map->GetNode(name))->FromString(gcstring(big));
+            ADD_FAILURE() << name << ": taken";
+        } catch (const GenericException& e) {
+            const std::string why = e.GetDescription();
+            EXPECT_LT(why.size(), 300u) << name << ": " << why.substr(0, 300);
+            EXPECT_NE(why.find(bigQuote), std::string::npos) << name << ": " << why.substr(0, 300);
+        }
+    }
+}
+
 namespace {
 
 std::string Table(int entries, const std::string& inner = std::string())

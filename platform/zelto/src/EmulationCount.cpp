@@ -27,9 +27,9 @@ constexpr SVariable Variables[] = {
 
 std::string cameras(int count) { return std::to_string(count) + (count == 1 ? " camera" : " cameras"); }
 
-// Each variable's note goes to standard error once per text: the
-// emulations read their variable at every enumeration.
-void tellOnce(const char* variable, const char* text, const gcstring& note)
+} // namespace
+
+void TellEmulationNote(const char* variable, const char* text, const gcstring& note)
 {
     static std::mutex mutex;
     static std::map<std::string, std::string> told;
@@ -41,8 +41,6 @@ void tellOnce(const char* variable, const char* text, const gcstring& note)
     if (!note.empty())
         std::fprintf(stderr, "Zelto emulation: %s\n", note.c_str());
 }
-
-} // namespace
 
 SEmulationCount ParseEmulationCount(const char* variable, const char* text, int otherwise, int maximum)
 {
@@ -75,7 +73,7 @@ SEmulationCount EmulationCountFromEnvironment(const char* variable)
             if (!text)
                 return SEmulationCount{known.unset, gcstring()};
             SEmulationCount result = ParseEmulationCount(known.name, text, known.unset, known.maximum);
-            tellOnce(known.name, text, result.note);
+            TellEmulationNote(known.name, text, result.note);
             return result;
         }
     return SEmulationCount{0, std::string(variable) + " names no emulation."};

@@ -3,6 +3,8 @@
 #include "Camera.h"
 #include "DeviceInfoImpl.h"
 
+#include <DeviceRoster/Services.h>
+
 #include <GenICam/GCException.h>
 #include <Utils/Exceptions.h>
 #include <Zelto/Device.h>
@@ -527,6 +529,12 @@ void CDeviceRoster::addRemoteGigECamera(const QString& ipAddress)
                        "for example 192.168.1.10.")
                     .arg(ipAddress));
         }
+        // Nothing is sent to an address that no camera can have.
+        const QString refusal = remoteCameraAddressRefusal(address.toIPv4Address());
+        if (!refusal.isEmpty()) {
+            factory.ReleaseTl(tl);
+            throw Core::Exception::ArgumentException(refusal);
+        }
         const QByteArray latin1 = ipAddress.toLatin1();
         Zelto::CDeviceInfo info = gige->CreateDeviceInfo();
         info.SetPropertyValue("IpAddress", latin1.constData());
@@ -544,7 +552,26 @@ void CDeviceRoster::addRemoteGigECamera(const QString& ipAddress)
     }
 }
 
+namespace {
+QString addressRefusal(quint32 address)
+{
+    const QString dotted = QHostAddress(address).toString();
+    if (address == 0xFFFFFFFFu)
+        return poolTr("%1 is the broadcast address: it reaches every device of a network and is no camera's "
+                      "address. Enter the camera's own IP address.")
+            .arg(dotted);
+    if ((address >> 28) == 0xEu)
+        return poolTr("%1 is a multicast address: it names a group of receivers and is no camera's address. "
+                      "Enter the camera's own IP address.")
+            .arg(dotted);
+    return QString();
+}
+} // namespace
+
 } // namespace Internal
+
+QString remoteCameraAddressRefusal(quint32 address) { return Internal::addressRefusal(address); }
+
 } // namespace DeviceRoster
 } // namespace Plugin
 

@@ -5,7 +5,9 @@
 #include "InterfacePool.h"
 #include "Logging.h"
 
+#include <Diarist/Logging.h>
 #include <GenApi/NodeMapFactory.h>
+#include <Zelto/GigE.h>
 #include <Zelto/ZeltoBase.h>
 
 namespace Plugin {
@@ -90,9 +92,23 @@ void CCameraEnumerationThread::run()
         } catch (...) {
             qCDebug(CameraEnumeration, "CCameraEnumerationThread has errors.");
         }
+        tellEmulationFault();
         emit enumerationFinished(QVector<TransportLayerInfoPtr>(list));
     }
     qCDebug(CameraEnumeration, "CameraEnumerationThread ended");
+}
+
+// Emulated GigE cameras this viewer cannot serve, most often because another
+// viewer emulates them: it lists that viewer's cameras as if they were its
+// own, which the log says once, and again when it changes.
+void CCameraEnumerationThread::tellEmulationFault()
+{
+    const QString fault = QString::fromUtf8(Zelto::GetGigEEmulationFault().c_str());
+    if (fault == m_toldEmulationFault)
+        return;
+    m_toldEmulationFault = fault;
+    if (!fault.isEmpty())
+        Core::Logging::log(Core::Logging::ELogLevel::Warning, fault, QStringLiteral("Zeltoscope"));
 }
 
 // ---------------------------------------------------------------------------

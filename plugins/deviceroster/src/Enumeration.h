@@ -38,6 +38,8 @@ protected:
     void run() override;
 
 private:
+    void tellEmulationFault();
+    QString m_toldEmulationFault; // the enumeration thread's own
     std::mutex m_mutex;
     std::condition_variable m_condition;
     bool m_stop = false;

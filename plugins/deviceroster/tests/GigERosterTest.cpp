@@ -20,6 +20,14 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 using namespace Plugin::DeviceRoster;
 using namespace Plugin::DeviceRoster::Internal;
 
@@ -108,6 +116,44 @@ TEST(RosterGigE, FakeCameraListedBesideTheEmulatedOnesAndAddedByAddress)
     Zelto::SetGigEDiscoveryInterfaces("lo");
 }
 
+// A viewer whose emulated GigE cameras cannot be served, because another
+// program (another viewer) holds their addresses, says so in the log, once,
+// rather than listing the other program's cameras as its own in silence.
+TEST(RosterGigE, EmulatedCamerasAnotherProgramServesAreToldInTheLog)
+{
+    // The other program: the first camera's control address taken.
+    const int taken = ::socket(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_GE(taken, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(3956);
+    address.sin_addr.s_addr = htonl((127u << 24) | (1u << 8) | 1u);
+    ASSERT_EQ(::bind(taken, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << std::strerror(errno);
+    CLogCollector log;
+    const QString told = QStringLiteral(
+        "This program cannot serve its emulated GigE cameras from GE0000 on (Cannot bind a UDP socket to "
+        "127.0.1.1:3956: Address already in use). Another program emulates GigE cameras at the same addresses: the "
+        "emulated GigE cameras listed are that program's.");
+    {
+        qputenv("ZELTO_MIRROX", "0");
+        qputenv("ZELTO_GIGE_EMULATION", "1");
+        CDeviceRoster pool;
+        CInterfacePool interfaces;
+        CCameraEnumerationService service(&pool, &interfaces);
+        CFinishedPasses passes(service);
+        ASSERT_TRUE(waitFor([&] { return !log.matching(told).isEmpty(); }, 10000));
+        // Told once, however many passes follow.
+        const int seen = passes.count();
+        service.forceUpdate();
+        ASSERT_TRUE(waitFor([&] { return passes.count() >= seen + 2; }, 10000));
+        const QStringList lines = log.matching(told);
+        ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+        EXPECT_EQ(lines.first(), QStringLiteral("2|Zeltoscope|") + told);
+        qunsetenv("ZELTO_GIGE_EMULATION");
+    }
+    ::close(taken);
+}
+
 // "Add Remote GigE Camera" says what was wrong with the address it was given:
 // not an IPv4 address at all, or one where no camera answers, named.
 TEST(RosterGigE, RemoteCameraRefusalsSayWhatIsWrongWithTheAddress)
@@ -124,6 +170,11 @@ TEST(RosterGigE, RemoteCameraRefusalsSayWhatIsWrongWithTheAddress)
         {"192.168.001.010", "\"192.168.001.010\" is not a valid IPv4 address."},
         {"fe80::1", "\"fe80::1\" is not a valid IPv4 address."},
         {"", "\"\" is not a valid IPv4 address."},
+        {"255.255.255.255",
+         "255.255.255.255 is the broadcast address: it reaches every device of a network and is "
+         "no camera's address."},
+        {"224.0.0.1", "224.0.0.1 is a multicast address: it names a group of receivers and is no camera's address."},
+        {"239.1.2.3", "239.1.2.3 is a multicast address"},
         {"127.0.0.9", "No camera answered at 127.0.0.9."},
     };
     CDeviceRoster pool;

@@ -54,6 +54,14 @@
         <translation>「%1」は有効な IPv4 アドレスではありません。0 から 255 までの 4 つの数値をドットで区切って入力してください (例: 192.168.1.10)。</translation>
     </message>
     <message>
+        <source>%1 is a multicast address: it names a group of receivers and is no camera's address. Enter the camera's own IP address.</source>
+        <translation>%1 はマルチキャスト アドレスです。受信側のグループを指すアドレスで、カメラのアドレスではありません。カメラ自身の IP アドレスを入力してください。</translation>
+    </message>
+    <message>
+        <source>%1 is the broadcast address: it reaches every device of a network and is no camera's address. Enter the camera's own IP address.</source>
+        <translation>%1 はブロードキャスト アドレスです。ネットワーク上のすべての機器に届くアドレスで、カメラのアドレスではありません。カメラ自身の IP アドレスを入力してください。</translation>
+    </message>
+    <message>
         <source>No GigE transport layer found.</source>
         <translation>GigE トランスポート層が見つかりません。</translation>
     </message>

@@ -54,6 +54,14 @@
         <translation>&quot;%1&quot;은(는) 올바른 IPv4 주소가 아닙니다. 0에서 255 사이의 숫자 네 개를 점으로 구분하여 입력하십시오(예: 192.168.1.10).</translation>
     </message>
     <message>
+        <source>%1 is a multicast address: it names a group of receivers and is no camera's address. Enter the camera's own IP address.</source>
+        <translation>%1은(는) 멀티캐스트 주소입니다. 수신자 그룹을 가리키며 카메라 주소가 아닙니다. 카메라 자체의 IP 주소를 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 is the broadcast address: it reaches every device of a network and is no camera's address. Enter the camera's own IP address.</source>
+        <translation>%1은(는) 브로드캐스트 주소입니다. 네트워크의 모든 장치에 전달되며 카메라 주소가 아닙니다. 카메라 자체의 IP 주소를 입력하십시오.</translation>
+    </message>
+    <message>
         <source>No GigE transport layer found.</source>
         <translation>GigE 전송 계층을 찾을 수 없습니다.</translation>
     </message>

@@ -54,6 +54,14 @@
         <translation>“%1”不是有效的 IPv4 地址。请输入四个 0 到 255 之间、以点分隔的数字，例如 192.168.1.10。</translation>
     </message>
     <message>
+        <source>%1 is a multicast address: it names a group of receivers and is no camera's address. Enter the camera's own IP address.</source>
+        <translation>%1 是多播地址：它指向一组接收方，不是相机的地址。请输入相机本身的 IP 地址。</translation>
+    </message>
+    <message>
+        <source>%1 is the broadcast address: it reaches every device of a network and is no camera's address. Enter the camera's own IP address.</source>
+        <translation>%1 是广播地址：它到达网络中的每台设备，不是相机的地址。请输入相机本身的 IP 地址。</translation>
+    </message>
+    <message>
         <source>No GigE transport layer found.</source>
         <translation>未找到 GigE 传输层。</translation>
     </message>

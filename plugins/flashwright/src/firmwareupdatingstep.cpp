@@ -2,6 +2,8 @@
 
 #include "wizarddialogs.h"
 
+#include <Diarist/Logging.h>
+
 #include <QEventLoop>
 
 namespace Plugin {
@@ -106,6 +108,12 @@ void CFirmwareUpdatingStep::onFirmwareUpdateDone()
             dialog->updateProgress(m_total - m_queue.size(), m_total);
             log(ELogLevel::Info,
                 QStringLiteral("Finished firmware update (%1/%2)").arg(m_total - m_queue.size()).arg(m_total));
+            // The message log keeps each camera's update, beside the
+            // update's own log file.
+            if (finished && finished->getCameraInfo()) {
+                const QString name = finished->getCameraInfo()->getFriendlyName();
+                Core::Logging::logInfo(tr("The firmware of \"%1\" has been updated.").arg(name), name);
+            }
         }
         if (!m_queue.isEmpty()) {
             QMutexLocker lock(&m_mutex);
@@ -164,6 +172,10 @@ void CFirmwareUpdatingStep::onFirmwareUpdateError(QString errorMessage)
     log(ELogLevel::Critical,
         QStringLiteral("Firmware update (%1/%2) failed.").arg(m_total - m_queue.size() + 1).arg(m_total));
     CFirmwareUpdateEntity* failed = m_queue.takeFirst();
+    if (failed && failed->getCameraInfo()) {
+        const QString name = failed->getCameraInfo()->getFriendlyName();
+        Core::Logging::logCritical(tr("The firmware update of \"%1\" failed: %2").arg(name, errorMessage), name);
+    }
     if (!m_queue.isEmpty())
         log(ELogLevel::Warning, QStringLiteral("Further firmware updates will be skipped"));
     markCamera(failed, CFirmwareUpdateEntity::UpdateResult, CFirmwareUpdateEntity::Failed);

@@ -69,6 +69,23 @@ int namesWidth(QTreeView* view)
 void scaleColumns(QTreeView* view, const QList<QPair<int, int>>& columns)
 {
     const int width = view->width();
+    // Where every column's caption and texts fit, each column is as wide as
+    // they need and the last one takes the rest: no text is cut while
+    // another column has room to spare.
+    {
+        QVector<int> need;
+        int needed = 0;
+        for (const auto& column : columns) {
+            const int texts = static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column.first);
+            need << qMax(headerCaptionWidth(view, column.first), texts);
+            needed += need.last();
+        }
+        if (view->model() && needed <= width) {
+            for (int i = 0; i < columns.size(); ++i)
+                view->setColumnWidth(columns[i].first, i + 1 == columns.size() ? need[i] + width - needed : need[i]);
+            return;
+        }
+    }
     // The shares are laid out for a tree of the default width.
     int spare = int(CUpdateDialogBase::DEFAULT_TREE_VIEW_WIDTH);
     for (const auto& column : columns)
@@ -527,11 +544,15 @@ void CResultSummaryDialog::layOutColumns()
 
 void CResultSummaryDialog::setInfoTextData(const QString& supportAddress, const QString& logFile)
 {
-    const QString log = QUrl::fromLocalFile(logFile).toString(QUrl::FullyEncoded).toHtmlEscaped();
-    m_ui->infoTextLabel_3->setText(tr("For more information, see the <a href=\"%1\">log file</a>. If you require "
-                                      "assistance, contact the <a href=\"%2\">Vardek Support</a>.")
+    // The link's text is the file's path: where no program opens the link,
+    // the user still reads where the file is.
+    const QString log = QStringLiteral("<a href=\"%1\">%2</a>")
+                            .arg(QUrl::fromLocalFile(logFile).toString(QUrl::FullyEncoded).toHtmlEscaped(),
+                                 QDir::toNativeSeparators(logFile).toHtmlEscaped());
+    m_ui->infoTextLabel_3->setText(tr("For more information, see the log file %1. If you require assistance, contact "
+                                      "the <a href=\"%2\">Vardek Support</a>.")
                                        .arg(log, supportAddress.toHtmlEscaped()));
-    m_ui->infoTextLabel_2->setText(tr("See <a href=\"%1\">log file</a> for more information.").arg(log));
+    m_ui->infoTextLabel_2->setText(tr("See the log file %1 for more information.").arg(log));
 }
 
 void CResultSummaryDialog::setErrorTextData(const QString& message, bool noneSkipped)

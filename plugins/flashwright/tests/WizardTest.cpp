@@ -20,6 +20,7 @@
 #include <Zelto/Mirrox.h>
 #include <Zelto/TlFactory.h>
 #include <ZsTest/EventLoop.h>
+#include <ZsTest/LogCollector.h>
 
 #include <QAction>
 #include <QApplication>
@@ -384,10 +385,12 @@ TEST_F(Wizard, PackageDetailsCompatibilityAndPlannedDirections)
 
 TEST_F(Wizard, SecondOfThreeFailsTheFirstIsUpdatedAndTheThirdSkipped)
 {
+    CLogCollector messages;
     Zelto::Mirrox::FailFirmwareUpdate(serial(1), Zelto::Mirrox::EFirmwareFault::DeviceReset);
     startWithPickedCamera(0);
     tickAllCameras();
     goToSummary(matching);
+    saveScreenshot(page3(), QStringLiteral("wizard_3_update_summary"));
     button(page3(), QDialogButtonBox::DestructiveRole)->click();
     ASSERT_TRUE(waitFor([this] { return page4()->isVisible(); }));
     auto model = wizard->cameraUpdateModel();
@@ -416,6 +419,19 @@ TEST_F(Wizard, SecondOfThreeFailsTheFirstIsUpdatedAndTheThirdSkipped)
                              "Further firmware updates will be skipped", "Finished all firmware updates"})
         EXPECT_TRUE(log.contains(QLatin1String(line))) << line;
     EXPECT_FALSE(log.contains("Starting firmware update (3/3)"));
+    // The message log keeps each camera's result under the camera; the
+    // summary names where the update's own log file is.
+    const QString first = cameras()[0]->getFriendlyName(), second = cameras()[1]->getFriendlyName();
+    EXPECT_EQ(messages.matching(QStringLiteral("has been updated")),
+              QStringList{QStringLiteral("1|%1|The firmware of \"%1\" has been updated.").arg(first)});
+    const QStringList failed = messages.matching(QStringLiteral("The firmware update of"));
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_TRUE(failed.first().startsWith(QStringLiteral("3|%1|The firmware update of \"%1\" failed: ").arg(second)))
+        << failed.first().toStdString();
+    EXPECT_TRUE(child<QLabel>(page5(), "infoTextLabel_3")
+                    ->text()
+                    .contains(QDir::toNativeSeparators(wizard->getCurrentTemporaryLogFilePath()).toHtmlEscaped()))
+        << child<QLabel>(page5(), "infoTextLabel_3")->text().toStdString();
 
     EXPECT_EQ(Zelto::Mirrox::FirmwareVersionOf(serial(0)), "1.5.0");
     EXPECT_EQ(Zelto::Mirrox::FirmwareVersionOf(serial(1)), "1.4.0");

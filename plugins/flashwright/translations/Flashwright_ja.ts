@@ -63,6 +63,14 @@
         <source>Firmware updates have been canceled by the user.</source>
         <translation>ファームウェアの更新はユーザーによってキャンセルされました。</translation>
     </message>
+    <message>
+        <source>The firmware of &quot;%1&quot; has been updated.</source>
+        <translation>「%1」のファームウェアが更新されました。</translation>
+    </message>
+    <message>
+        <source>The firmware update of &quot;%1&quot; failed: %2</source>
+        <translation>「%1」のファームウェア更新に失敗しました: %2</translation>
+    </message>
 </context>
 <context>
     <name>Plugin::Flashwright::Internal::View::CCameraSelectionDialog</name>
@@ -86,16 +94,16 @@
         <translation>失敗した更新：</translation>
     </message>
     <message>
-        <source>For more information, see the &lt;a href=&quot;%1&quot;&gt;log file&lt;/a&gt;. If you require assistance, contact the &lt;a href=&quot;%2&quot;&gt;Vardek Support&lt;/a&gt;.</source>
-        <translation>詳細については、&lt;a href=&quot;%1&quot;&gt;ログ ファイル&lt;/a&gt;を参照してください。サポートが必要な場合は、&lt;a href=&quot;%2&quot;&gt;Vardek サポート&lt;/a&gt;にお問い合わせください。</translation>
+        <source>For more information, see the log file %1. If you require assistance, contact the &lt;a href=&quot;%2&quot;&gt;Vardek Support&lt;/a&gt;.</source>
+        <translation>詳細はログ ファイル %1 を参照してください。サポートが必要な場合は、&lt;a href=&quot;%2&quot;&gt;Vardek サポート&lt;/a&gt;にお問い合わせください。</translation>
     </message>
     <message>
         <source>Next</source>
         <translation>次へ</translation>
     </message>
     <message>
-        <source>See &lt;a href=&quot;%1&quot;&gt;log file&lt;/a&gt; for more information.</source>
-        <translation>詳細については&lt;a href=&quot;%1&quot;&gt;ログ ファイル&lt;/a&gt;を参照してください。</translation>
+        <source>See the log file %1 for more information.</source>
+        <translation>詳細はログ ファイル %1 を参照してください。</translation>
     </message>
     <message>
         <source>Skipped updates:</source>

@@ -63,6 +63,14 @@
         <source>Firmware updates have been canceled by the user.</source>
         <translation>사용자가 펌웨어 업데이트를 취소했습니다.</translation>
     </message>
+    <message>
+        <source>The firmware of &quot;%1&quot; has been updated.</source>
+        <translation>&quot;%1&quot;의 펌웨어가 업데이트되었습니다.</translation>
+    </message>
+    <message>
+        <source>The firmware update of &quot;%1&quot; failed: %2</source>
+        <translation>&quot;%1&quot;의 펌웨어 업데이트에 실패했습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>Plugin::Flashwright::Internal::View::CCameraSelectionDialog</name>
@@ -86,16 +94,16 @@
         <translation>실패한 업데이트:</translation>
     </message>
     <message>
-        <source>For more information, see the &lt;a href=&quot;%1&quot;&gt;log file&lt;/a&gt;. If you require assistance, contact the &lt;a href=&quot;%2&quot;&gt;Vardek Support&lt;/a&gt;.</source>
-        <translation>자세한 내용은 &lt;a href=&quot;%1&quot;&gt;로그 파일&lt;/a&gt;을 참조하십시오. 도움이 필요하면 &lt;a href=&quot;%2&quot;&gt;Vardek 지원팀&lt;/a&gt;에 문의하십시오.</translation>
+        <source>For more information, see the log file %1. If you require assistance, contact the &lt;a href=&quot;%2&quot;&gt;Vardek Support&lt;/a&gt;.</source>
+        <translation>자세한 내용은 로그 파일 %1을(를) 참조하십시오. 도움이 필요하면 &lt;a href=&quot;%2&quot;&gt;Vardek 지원&lt;/a&gt;에 문의하십시오.</translation>
     </message>
     <message>
         <source>Next</source>
         <translation>다음</translation>
     </message>
     <message>
-        <source>See &lt;a href=&quot;%1&quot;&gt;log file&lt;/a&gt; for more information.</source>
-        <translation>자세한 내용은 &lt;a href=&quot;%1&quot;&gt;로그 파일&lt;/a&gt;을 참조하십시오.</translation>
+        <source>See the log file %1 for more information.</source>
+        <translation>자세한 내용은 로그 파일 %1을(를) 참조하십시오.</translation>
     </message>
     <message>
         <source>Skipped updates:</source>

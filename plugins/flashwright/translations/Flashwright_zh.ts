@@ -63,6 +63,14 @@
         <source>Firmware updates have been canceled by the user.</source>
         <translation>用户已取消固件更新。</translation>
     </message>
+    <message>
+        <source>The firmware of &quot;%1&quot; has been updated.</source>
+        <translation>“%1”的固件已更新。</translation>
+    </message>
+    <message>
+        <source>The firmware update of &quot;%1&quot; failed: %2</source>
+        <translation>“%1”的固件更新失败：%2</translation>
+    </message>
 </context>
 <context>
     <name>Plugin::Flashwright::Internal::View::CCameraSelectionDialog</name>
@@ -86,16 +94,16 @@
         <translation>失败的更新：</translation>
     </message>
     <message>
-        <source>For more information, see the &lt;a href=&quot;%1&quot;&gt;log file&lt;/a&gt;. If you require assistance, contact the &lt;a href=&quot;%2&quot;&gt;Vardek Support&lt;/a&gt;.</source>
-        <translation>有关详细信息，请参阅&lt;a href=&quot;%1&quot;&gt;日志文件&lt;/a&gt;。如需帮助，请联系 &lt;a href=&quot;%2&quot;&gt;Vardek 技术支持&lt;/a&gt;。</translation>
+        <source>For more information, see the log file %1. If you require assistance, contact the &lt;a href=&quot;%2&quot;&gt;Vardek Support&lt;/a&gt;.</source>
+        <translation>有关详细信息，请参阅日志文件 %1。如需帮助，请联系&lt;a href=&quot;%2&quot;&gt;Vardek 支持&lt;/a&gt;。</translation>
     </message>
     <message>
         <source>Next</source>
         <translation>下一步</translation>
     </message>
     <message>
-        <source>See &lt;a href=&quot;%1&quot;&gt;log file&lt;/a&gt; for more information.</source>
-        <translation>有关详细信息，请参阅&lt;a href=&quot;%1&quot;&gt;日志文件&lt;/a&gt;。</translation>
+        <source>See the log file %1 for more information.</source>
+        <translation>有关详细信息，请参阅日志文件 %1。</translation>
     </message>
     <message>
         <source>Skipped updates:</source>

@@ -78,7 +78,11 @@ def load_features():
                     known.pop(field, None)
             if node.get("writable"):
                 known["writable"] = True
+            # Nor are entries that differ: the text would name or count
+            # values a camera does not offer.
             names = [e["name"] for e in known.get("entries", [])]
+            if set(names) != {e["name"] for e in node.get("entries", [])}:
+                known["entriesVary"] = True
             for entry in node.get("entries", []):
                 if entry["name"] not in names:
                     known.setdefault("entries", []).append(entry)
@@ -135,6 +139,8 @@ def type_sentence(node, language):
     if kind == "IString":
         return T["string"][language]
     if kind == "IEnumeration":
+        if node.get("entriesVary"):
+            return T["enum_varies"][language]
         names = [e["displayName"] or e["name"] for e in node.get("entries", [])]
         if len(names) > 8:
             return T["enum_more"][language].format(count=len(names),

@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>AcquisitionMode_Description</source>
-        <translation>選択肢：Continuous、SingleFrame、MultiFrame。</translation>
+        <translation>値から選びます。選べる値はカメラによって異なります。</translation>
     </message>
     <message>
         <source>AcquisitionMode_DisplayName</source>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>BalanceWhiteAuto_Description</source>
-        <translation>選択肢：Off、Continuous、Once。</translation>
+        <translation>値から選びます。選べる値はカメラによって異なります。</translation>
     </message>
     <message>
         <source>BalanceWhiteAuto_DisplayName</source>
@@ -1632,7 +1632,7 @@
     </message>
     <message>
         <source>ExposureAuto_Description</source>
-        <translation>選択肢：Off、Continuous、Once。</translation>
+        <translation>値から選びます。選べる値はカメラによって異なります。</translation>
     </message>
     <message>
         <source>ExposureAuto_DisplayName</source>
@@ -1788,7 +1788,7 @@
     </message>
     <message>
         <source>GainAuto_Description</source>
-        <translation>選択肢：Off、Continuous、Once。</translation>
+        <translation>値から選びます。選べる値はカメラによって異なります。</translation>
     </message>
     <message>
         <source>GainAuto_DisplayName</source>
@@ -2148,7 +2148,7 @@
     </message>
     <message>
         <source>PixelFormat_Description</source>
-        <translation>41 個の値から選びます（Mono8、Mono10、Mono10p、Mono12、Mono12p、Mono16 など）。</translation>
+        <translation>値から選びます。選べる値はカメラによって異なります。</translation>
     </message>
     <message>
         <source>PixelFormat_DisplayName</source>
@@ -2484,7 +2484,7 @@
     </message>
     <message>
         <source>TriggerSource_Description</source>
-        <translation>選択肢：Software、Action1、Line1。</translation>
+        <translation>値から選びます。選べる値はカメラによって異なります。</translation>
     </message>
     <message>
         <source>TriggerSource_DisplayName</source>
@@ -2604,7 +2604,7 @@
     </message>
     <message>
         <source>VdkContrastMode_Description</source>
-        <translation>選択肢：SCurve、Linear。</translation>
+        <translation>値から選びます。選べる値はカメラによって異なります。</translation>
     </message>
     <message>
         <source>VdkContrastMode_DisplayName</source>

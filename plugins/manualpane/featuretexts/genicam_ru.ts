@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>AcquisitionMode_Description</source>
-        <translation>Выбор из: Continuous, SingleFrame, MultiFrame.</translation>
+        <translation>Выбор из значений; какие именно, зависит от камеры.</translation>
     </message>
     <message>
         <source>AcquisitionMode_DisplayName</source>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>BalanceWhiteAuto_Description</source>
-        <translation>Выбор из: Off, Continuous, Once.</translation>
+        <translation>Выбор из значений; какие именно, зависит от камеры.</translation>
     </message>
     <message>
         <source>BalanceWhiteAuto_DisplayName</source>
@@ -1632,7 +1632,7 @@
     </message>
     <message>
         <source>ExposureAuto_Description</source>
-        <translation>Выбор из: Off, Continuous, Once.</translation>
+        <translation>Выбор из значений; какие именно, зависит от камеры.</translation>
     </message>
     <message>
         <source>ExposureAuto_DisplayName</source>
@@ -1788,7 +1788,7 @@
     </message>
     <message>
         <source>GainAuto_Description</source>
-        <translation>Выбор из: Off, Continuous, Once.</translation>
+        <translation>Выбор из значений; какие именно, зависит от камеры.</translation>
     </message>
     <message>
         <source>GainAuto_DisplayName</source>
@@ -2148,7 +2148,7 @@
     </message>
     <message>
         <source>PixelFormat_Description</source>
-        <translation>Выбор из 41 значений, среди них Mono8, Mono10, Mono10p, Mono12, Mono12p, Mono16.</translation>
+        <translation>Выбор из значений; какие именно, зависит от камеры.</translation>
     </message>
     <message>
         <source>PixelFormat_DisplayName</source>
@@ -2484,7 +2484,7 @@
     </message>
     <message>
         <source>TriggerSource_Description</source>
-        <translation>Выбор из: Software, Action1, Line1.</translation>
+        <translation>Выбор из значений; какие именно, зависит от камеры.</translation>
     </message>
     <message>
         <source>TriggerSource_DisplayName</source>
@@ -2604,7 +2604,7 @@
     </message>
     <message>
         <source>VdkContrastMode_Description</source>
-        <translation>Выбор из: SCurve, Linear.</translation>
+        <translation>Выбор из значений; какие именно, зависит от камеры.</translation>
     </message>
     <message>
         <source>VdkContrastMode_DisplayName</source>

@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>AcquisitionMode_Description</source>
-        <translation>可选值：Continuous、SingleFrame、MultiFrame。</translation>
+        <translation>从若干值中选择；可选值因相机而异。</translation>
     </message>
     <message>
         <source>AcquisitionMode_DisplayName</source>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>BalanceWhiteAuto_Description</source>
-        <translation>可选值：Off、Continuous、Once。</translation>
+        <translation>从若干值中选择；可选值因相机而异。</translation>
     </message>
     <message>
         <source>BalanceWhiteAuto_DisplayName</source>
@@ -1632,7 +1632,7 @@
     </message>
     <message>
         <source>ExposureAuto_Description</source>
-        <translation>可选值：Off、Continuous、Once。</translation>
+        <translation>从若干值中选择；可选值因相机而异。</translation>
     </message>
     <message>
         <source>ExposureAuto_DisplayName</source>
@@ -1788,7 +1788,7 @@
     </message>
     <message>
         <source>GainAuto_Description</source>
-        <translation>可选值：Off、Continuous、Once。</translation>
+        <translation>从若干值中选择；可选值因相机而异。</translation>
     </message>
     <message>
         <source>GainAuto_DisplayName</source>
@@ -2148,7 +2148,7 @@
     </message>
     <message>
         <source>PixelFormat_Description</source>
-        <translation>可从 41 个值中选择，包括 Mono8、Mono10、Mono10p、Mono12、Mono12p、Mono16 等。</translation>
+        <translation>从若干值中选择；可选值因相机而异。</translation>
     </message>
     <message>
         <source>PixelFormat_DisplayName</source>
@@ -2484,7 +2484,7 @@
     </message>
     <message>
         <source>TriggerSource_Description</source>
-        <translation>可选值：Software、Action1、Line1。</translation>
+        <translation>从若干值中选择；可选值因相机而异。</translation>
     </message>
     <message>
         <source>TriggerSource_DisplayName</source>
@@ -2604,7 +2604,7 @@
     </message>
     <message>
         <source>VdkContrastMode_Description</source>
-        <translation>可选值：SCurve、Linear。</translation>
+        <translation>从若干值中选择；可选值因相机而异。</translation>
     </message>
     <message>
         <source>VdkContrastMode_DisplayName</source>

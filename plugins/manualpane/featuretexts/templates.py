@@ -99,6 +99,17 @@ T = {
         "ru": "Выбор из {count} значений, среди них {entries}.",
         "zh": "可从 {count} 个值中选择，包括 {entries} 等。",
     },
+    "enum_varies": {
+        "de": "Auswahl aus Werten; welche, hängt von der Kamera ab.",
+        "en": "Choice of values; which ones depends on the camera.",
+        "es": "Selección entre valores; cuáles, depende de la cámara.",
+        "fr": "Choix parmi des valeurs ; lesquelles dépend de la caméra.",
+        "it": "Scelta tra valori; quali, dipende dalla telecamera.",
+        "ja": "値から選びます。選べる値はカメラによって異なります。",
+        "ko": "값 중에서 선택합니다. 선택할 수 있는 값은 카메라에 따라 다릅니다.",
+        "ru": "Выбор из значений; какие именно, зависит от камеры.",
+        "zh": "从若干值中选择；可选值因相机而异。",
+    },
     "category": {
         "de": "Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.",
         "en": "Category that groups related features in the feature tree.",

@@ -196,7 +196,10 @@ void CPicturepaneWidget::writeImage(const CImage& image, const QString& fileName
         format = Zelto::ImageFileFormat_Raw;
         break;
     default:
-        dialogs.showMessage(tr("Warning"), tr("Save Image"), tr("Unsupported file format."));
+        dialogs.showMessage(tr("Warning"), tr("Save Image"),
+                            tr("%1 was not saved: Save Image writes BMP (.bmp), TIFF (.tif, .tiff), PNG (.png) and "
+                               "raw (.raw) files. End the name with one of these.")
+                                .arg(QDir::toNativeSeparators(fileName)));
         return;
     }
     const Zelto::CZeltoImage sdk = image.zeltoImage();

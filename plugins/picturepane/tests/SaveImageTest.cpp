@@ -150,7 +150,11 @@ TEST(SaveImage, ExistingFilesUnknownTypesAndCancelling)
     // An unknown ending writes nothing but keeps folder and filter.
     dialogs.answerName = dir.filePath("a.jpg");
     QMetaObject::invokeMethod(window.get(), "saveImage");
-    EXPECT_EQ(dialogs.messages, QStringList{"Unsupported file format."});
+    // The message names the file and the formats that can be written.
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QDir::toNativeSeparators(dir.filePath("a.jpg"))
+                          + " was not saved: Save Image writes BMP (.bmp), TIFF (.tif, .tiff), PNG (.png) and raw "
+                            "(.raw) files. End the name with one of these."});
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("a.jpg")));
     EXPECT_EQ(QSettings().value("Plugin/Picturepane/selectedFilter").toString(), "png (*.png)");
 

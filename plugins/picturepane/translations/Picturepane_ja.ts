@@ -97,6 +97,10 @@
 <context>
     <name>Plugin::Picturepane::Internal::CPicturepaneWidget</name>
     <message>
+        <source>%1 was not saved: Save Image writes BMP (.bmp), TIFF (.tif, .tiff), PNG (.png) and raw (.raw) files. End the name with one of these.</source>
+        <translation>%1 は保存されませんでした。「画像の保存」で書き込めるのは BMP (.bmp)、TIFF (.tif, .tiff)、PNG (.png)、raw (.raw) ファイルです。名前の末尾をこのいずれかにしてください。</translation>
+    </message>
+    <message>
         <source>Could not save the image to %1: %2.</source>
         <translation>画像を %1 に保存できませんでした: %2。</translation>
     </message>
@@ -141,10 +145,6 @@
 Do you want to overwrite it?</source>
         <translation>ファイル %1 は既に存在します。
 上書きしますか？</translation>
-    </message>
-    <message>
-        <source>Unsupported file format.</source>
-        <translation>サポートされていないファイル形式です。</translation>
     </message>
     <message>
         <source>Warning</source>

@@ -97,6 +97,10 @@
 <context>
     <name>Plugin::Picturepane::Internal::CPicturepaneWidget</name>
     <message>
+        <source>%1 was not saved: Save Image writes BMP (.bmp), TIFF (.tif, .tiff), PNG (.png) and raw (.raw) files. End the name with one of these.</source>
+        <translation>%1이(가) 저장되지 않았습니다. [이미지 저장]은 BMP(.bmp), TIFF(.tif, .tiff), PNG(.png), raw(.raw) 파일을 씁니다. 이름을 이 중 하나로 끝내십시오.</translation>
+    </message>
+    <message>
         <source>Could not save the image to %1: %2.</source>
         <translation>이미지를 %1에 저장할 수 없습니다: %2.</translation>
     </message>
@@ -141,10 +145,6 @@
 Do you want to overwrite it?</source>
         <translation>파일 %1이(가) 이미 있습니다.
 덮어쓰시겠습니까?</translation>
-    </message>
-    <message>
-        <source>Unsupported file format.</source>
-        <translation>지원되지 않는 파일 형식입니다.</translation>
     </message>
     <message>
         <source>Warning</source>

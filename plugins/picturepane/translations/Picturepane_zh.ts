@@ -97,6 +97,10 @@
 <context>
     <name>Plugin::Picturepane::Internal::CPicturepaneWidget</name>
     <message>
+        <source>%1 was not saved: Save Image writes BMP (.bmp), TIFF (.tif, .tiff), PNG (.png) and raw (.raw) files. End the name with one of these.</source>
+        <translation>%1 未保存：“保存图像”可写入 BMP (.bmp)、TIFF (.tif, .tiff)、PNG (.png) 和 raw (.raw) 文件。请以其中一种扩展名结束文件名。</translation>
+    </message>
+    <message>
         <source>Could not save the image to %1: %2.</source>
         <translation>无法将图像保存到 %1：%2。</translation>
     </message>
@@ -141,10 +145,6 @@
 Do you want to overwrite it?</source>
         <translation>文件 %1 已存在。
 是否覆盖？</translation>
-    </message>
-    <message>
-        <source>Unsupported file format.</source>
-        <translation>不支持的文件格式。</translation>
     </message>
     <message>
         <source>Warning</source>

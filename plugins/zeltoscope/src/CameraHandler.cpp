@@ -7,6 +7,8 @@
 
 #include "Zeltoscope/Constants.h"
 
+#include <Zelto/TlFactory.h>
+
 #include <DeviceRoster/GenicamCacheHelper.h>
 #include <Devicepicker/Constants.h>
 #include <Diarist/FailureText.h>
@@ -545,6 +547,29 @@ void CZeltoscopeCameraHandler::onCameraConnectionLost(const DR::CameraInfoPtr& c
     Core::Logging::logCritical(tr("Connection lost \"%1\"").arg(name), name);
 }
 
+void CZeltoscopeCameraHandler::tellOpenCamerasNoLongerEmulated(int count)
+{
+    for (auto it = m_deviceActions.cbegin(); it != m_deviceActions.cend(); ++it) {
+        const DR::CameraInfoPtr camera = it.key().dynamicCast<DR::ICameraInfo>();
+        if (!camera || !m_statusService || !m_statusService->isDeviceOpen(camera)
+            || camera->getZeltoDeviceInfo().GetDeviceClass() != Zelto::MirroxDeviceClass)
+            continue;
+        // An emulated camera's serial number is "0815-" and its index.
+        const QString serial = camera->getSerialNumber();
+        bool read = false;
+        const int index = serial.startsWith(QLatin1String("0815-")) ? serial.mid(5).toInt(&read) : -1;
+        if (!read || index < count)
+            continue;
+        const QString name = camera->getFriendlyName();
+        Core::Logging::log(Core::Logging::ELogLevel::Warning,
+                           tr("\"%1\" is no longer emulated (Number of camera emulation devices: %2): it has left "
+                              "the Devices pane, and it goes on until it is closed.")
+                               .arg(name)
+                               .arg(count),
+                           name);
+    }
+}
+
 void CZeltoscopeCameraHandler::onDeviceDisconnected(const DR::BaseInfoPtr& info)
 {
     cleanUpDevice(info.dynamicCast<DR::ICameraInfo>());
@@ -784,7 +809,7 @@ bool CZeltoscopeCameraHandler::saveFeaturesToFile(const DR::CameraInfoPtr& camer
     // existing file is then left as it was.
     if (text.isEmpty()) {
         Core::Logging::logCritical(tr("Features could not be saved to %1.").arg(fileName), name);
-        showErrorMessage(tr("Features could not be saved to %1.").arg(fileName), nullptr);
+        showLoggedErrorMessage(tr("Features could not be saved to %1.").arg(fileName), nullptr);
         return false;
     }
     // A camera that marks none of its settings as savable would give a file
@@ -795,7 +820,7 @@ bool CZeltoscopeCameraHandler::saveFeaturesToFile(const DR::CameraInfoPtr& camer
                                    "savable, so the file would hold no settings.")
                                     .arg(QDir::toNativeSeparators(fileName));
         Core::Logging::logCritical(message, name);
-        showErrorMessage(message, nullptr);
+        showLoggedErrorMessage(message, nullptr);
         return false;
     }
     // A file that cannot be written is said as plainly as a refused feature
@@ -805,7 +830,7 @@ bool CZeltoscopeCameraHandler::saveFeaturesToFile(const DR::CameraInfoPtr& camer
         const QString message = tr("Features could not be saved to %1.").arg(QDir::toNativeSeparators(fileName))
             + QLatin1Char(' ') + reason;
         Core::Logging::logCritical(message, name);
-        showErrorMessage(message, nullptr);
+        showLoggedErrorMessage(message, nullptr);
         return false;
     };
     QSaveFile file(fileName);
@@ -897,7 +922,7 @@ bool CZeltoscopeCameraHandler::loadFeaturesFromFile(const DR::CameraInfoPtr& cam
         // guess.
         if (load->written.isEmpty()) {
             const QString message = tr("%1 holds no camera settings; nothing was changed.").arg(shown);
-            showErrorMessage(message, nullptr);
+            showLoggedErrorMessage(message, nullptr);
             Core::Logging::logCritical(message, name);
             return false;
         }
@@ -925,7 +950,7 @@ bool CZeltoscopeCameraHandler::loadFeaturesFromFile(const DR::CameraInfoPtr& cam
     default:
         failed = tr("The camera did not take the features from %1.").arg(shown);
     }
-    showErrorMessage(failed + QLatin1Char('\n') + load->errorText.trimmed(), nullptr);
+    showLoggedErrorMessage(failed + QLatin1Char('\n') + load->errorText.trimmed(), nullptr);
     Core::Logging::logCritical(failed + QLatin1Char(' ') + load->errorText.trimmed(), name);
     return false;
 }
@@ -997,7 +1022,7 @@ void CZeltoscopeCameraHandler::onCameraFileAccess()
     const auto tunables = camera && m_parameterService ? m_parameterService->getTunables(camera) : nullptr;
     if (!tunables)
         return;
-    FileAccessDialog dialog(tunables, nullptr);
+    FileAccessDialog dialog(tunables, nullptr, camera->getFriendlyName());
     dialog.exec();
 }
 

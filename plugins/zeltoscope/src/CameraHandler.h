@@ -90,6 +90,10 @@ public:
     // dialogs of the commands end here).
     bool saveFeaturesToFile(const Plugin::DeviceRoster::CameraInfoPtr& camera, const QString& fileName);
     bool loadFeaturesFromFile(const Plugin::DeviceRoster::CameraInfoPtr& camera, const QString& fileName);
+    // After the number of emulated Mirrox cameras was lowered: an open camera
+    // beyond the new number leaves the Devices pane but goes on until it is
+    // closed, which its log line says.
+    void tellOpenCamerasNoLongerEmulated(int count);
     static QString proposedFeatureFileName(const QString& modelName, const QString& serialNumber);
     void adjustImage(const Plugin::DeviceRoster::CameraInfoPtr& camera);
 

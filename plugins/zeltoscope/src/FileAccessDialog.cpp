@@ -1,5 +1,6 @@
 #include "FileAccessDialog.h"
 
+#include <Diarist/FailureText.h>
 #include <Diarist/Logging.h>
 #include <Tunables/ITunables.h>
 #include <Tunables/ZTCamera.h>
@@ -51,8 +52,9 @@ QString FileAccessDialog::lastFolder()
     return g_lastFolder.isEmpty() || !QFileInfo(g_lastFolder).isDir() ? QDir::homePath() : g_lastFolder;
 }
 
-FileAccessDialog::FileAccessDialog(QSharedPointer<Tunables::ITunables> parameters, QWidget* parent)
-    : QDialog(parent), m_parameters(parameters)
+FileAccessDialog::FileAccessDialog(QSharedPointer<Tunables::ITunables> parameters, QWidget* parent,
+                                   const QString& cameraName)
+    : QDialog(parent), m_parameters(parameters), m_cameraName(cameraName)
 {
     setupUi();
     setWindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -258,36 +260,60 @@ bool FileAccessDialog::upload(const QString& cameraFile, const QString& localFil
         m_errorText = tr("The selected file could not be read from disk.") + QLatin1Char('\n') + why + QLatin1Char('.');
         return false;
     }
+    // Said with the file's name, what the camera did and how far it came;
+    // the message log keeps it under the camera.
+    const QString shown = QDir::toNativeSeparators(localFile);
+    const qint64 size = local.size();
+    qint64 sent = 0;
+    QString reason;
     std::vector<char> buffer(kChunk);
-    bool success = false;
     auto parameter = m_parameters ? m_parameters->get(Tunables::FileParameterName(cameraFile)) : nullptr;
-    if (parameter && parameter->isAvailable() && parameter->isWriteable()) {
+    if (!parameter || !parameter->isAvailable() || !parameter->isWriteable()) {
+        reason = tr("The camera does not let its file %1 be written now.").arg(cameraFile);
+    } else {
         try {
-            for (;;) {
+            while (!cancelled()) {
                 const qint64 got = local.read(buffer.data(), kChunk);
-                if (got < 1) {
-                    success = got == 0;
+                if (got < 0) {
+                    reason = tr("Reading it failed after %L1 bytes: %2.").arg(sent).arg(local.errorString());
                     break;
                 }
-                if (!parameter->write(buffer.data(), long(got)) || cancelled())
+                if (got == 0)
                     break;
-                if (got < kChunk) {
-                    success = true;
+                if (!parameter->write(buffer.data(), long(got))) {
+                    reason = tr("The camera refused the data (the file holds %L1 bytes): its file %2 may not hold a "
+                                "file this large, or the camera does not take this file.")
+                                 .arg(size)
+                                 .arg(cameraFile);
                     break;
                 }
+                sent += got;
+                if (got < kChunk)
+                    break;
             }
         } catch (...) {
-            success = false;
+            reason =
+                tr("The transfer failed after %L1 bytes: %2").arg(sent).arg(Core::Logging::caughtFailureText("upload"));
         }
+        bool closed = false;
         try {
-            parameter->close();
+            closed = parameter->close();
         } catch (...) {
-            success = false;
         }
+        if (reason.isEmpty() && !closed && !cancelled())
+            reason = tr("The camera did not close its file %1, so it may not have taken it.").arg(cameraFile);
     }
     local.close();
-    m_errorText = success ? QStringLiteral("") : tr("The selected file could not be written to the camera.");
-    return success;
+    if (reason.isEmpty() && cancelled())
+        reason = tr("The transfer was cancelled after %L1 bytes.").arg(sent);
+    if (reason.isEmpty()) {
+        m_errorText.clear();
+        return true;
+    }
+    m_errorText = tr("%1 could not be written to the camera.").arg(shown) + QLatin1Char('\n') + reason;
+    Core::Logging::logCritical(tr("%1 could not be written to the camera.").arg(shown) + QLatin1Char(' ') + reason,
+                               m_cameraName.isEmpty() ? QStringLiteral("Zeltoscope") : m_cameraName);
+    return false;
 }
 
 bool FileAccessDialog::download(const QString& cameraFile, const QString& localFile)

@@ -28,7 +28,9 @@ class ZELTOSCOPE_EXPORT FileAccessDialog : public QDialog
 {
     Q_OBJECT
 public:
-    FileAccessDialog(QSharedPointer<Tunables::ITunables> parameters, QWidget* parent);
+    // cameraName: the source of the log lines of failed transfers.
+    FileAccessDialog(QSharedPointer<Tunables::ITunables> parameters, QWidget* parent,
+                     const QString& cameraName = QString());
     ~FileAccessDialog() override;
 
     // The worker functions (run in a pool thread by the buttons).
@@ -56,6 +58,7 @@ private:
     bool cancelled() const { return m_cancel.load(); }
 
     QSharedPointer<Tunables::ITunables> m_parameters;
+    QString m_cameraName;
     QStackedWidget* m_stackedWidget = nullptr;
     QComboBox* m_comboBoxFile = nullptr;
     QPushButton* m_btnUpload = nullptr;

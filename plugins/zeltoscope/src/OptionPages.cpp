@@ -127,9 +127,8 @@ QWidget* CLanguageOptionPage::widget()
     label->setWordWrap(true);
     label->setMinimumSize(0, 0);
     label->setText(translate(context,
-                             "This will change the language of the Zeltoscope, the zelto Netsetter, and the "
-                             "zelto Portsetter. You have to restart these applications for the changes to "
-                             "take effect."));
+                             "This changes the language of the Zeltoscope. Restart the Zeltoscope for the change "
+                             "to take effect."));
     grid->addWidget(label, 1, 0, 1, 3);
     grid->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Fixed), 2, 0);
     struct Row

@@ -1,5 +1,6 @@
 #include "UnicastCreateDialog.h"
 
+#include <DeviceRoster/Services.h>
 #include <Widgetry/IpAddressWidget.h>
 
 #include <QCoreApplication>
@@ -37,27 +38,19 @@ CUnicastCreateDialog::CUnicastCreateDialog(QWidget* parent) : QDialog(parent)
     connect(m_buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     QMetaObject::connectSlotsByName(this);
     m_lineEdit->setValidator(new QIpAddressValidator(this));
-    // A keystroke the validator refuses leaves the text as it was: say why,
-    // or the user takes the shorter address for the one typed.
+    // Whenever Ok is off for a text, the line under the field says why; so
+    // does a keystroke the validator refused, which leaves the text as it
+    // was, or the user takes the shorter address for the one typed.
     m_hint = new QLabel(this);
     m_hint->setObjectName(QStringLiteral("hintLabel"));
     m_hint->setWordWrap(true);
     m_hint->hide();
     m_layout->insertWidget(m_layout->indexOf(m_buttonBox), m_hint);
+    // Told while the field still holds the refused text: the check of the
+    // text it keeps stands as the last change made it.
     connect(m_lineEdit, &QLineEdit::inputRejected, this, [this] {
-        m_hint->setText(QCoreApplication::translate(
-            "CameraIpDialog",
-            "That key was refused: an IPv4 address is four numbers from 0 to 255 separated by dots."));
-        m_hint->show();
-        const int needed = m_layout->totalHeightForWidth(width());
-        if (needed > height())
-            resize(width(), needed);
-    });
-    // It stays while the text is what the refusal left, until the user
-    // starts over.
-    connect(m_lineEdit, &QLineEdit::textChanged, m_hint, [this](const QString& text) {
-        if (text.isEmpty())
-            m_hint->hide();
+        m_keyRefused = true;
+        showHint();
     });
 }
 
@@ -67,6 +60,40 @@ void CUnicastCreateDialog::setIpAddress(const QString& address) { m_lineEdit->se
 
 void CUnicastCreateDialog::on_lineEdit_textChanged()
 {
+    const QString text = m_lineEdit->text();
+    m_empty = text.isEmpty();
+    m_whole = m_lineEdit->hasAcceptableInput();
+    quint32 address = 0;
+    m_read = QIpAddressValidator::parse(text, address);
+    m_refusal = m_whole ? Plugin::DeviceRoster::remoteCameraAddressRefusal(address) : QString();
     if (QPushButton* ok = m_buttonBox->button(QDialogButtonBox::Ok))
-        ok->setEnabled(m_lineEdit->hasAcceptableInput());
+        ok->setEnabled(m_whole && m_refusal.isEmpty());
+    // A refused key is told until the user starts over.
+    if (m_empty)
+        m_keyRefused = false;
+    showHint();
+}
+
+void CUnicastCreateDialog::showHint()
+{
+    QString hint;
+    if (!m_refusal.isEmpty())
+        hint = m_refusal;
+    else if (m_keyRefused)
+        hint = QCoreApplication::translate(
+            "CameraIpDialog", "That key was refused: an IPv4 address is four numbers from 0 to 255 separated by dots.");
+    else if (!m_whole && m_read)
+        hint = QCoreApplication::translate("CameraIpDialog",
+                                           "An address from 0.0.0.0 to 0.0.0.255 is no camera's address.");
+    else if (!m_whole && !m_empty)
+        hint = QCoreApplication::translate(
+            "CameraIpDialog",
+            "Ok waits for a whole address: four numbers from 0 to 255 separated by dots, for example 192.168.1.10.");
+    m_hint->setText(hint);
+    m_hint->setVisible(!hint.isEmpty());
+    if (!hint.isEmpty()) {
+        const int needed = m_layout->totalHeightForWidth(width());
+        if (needed > height())
+            resize(width(), needed);
+    }
 }

@@ -31,4 +31,11 @@ private:
     QLineEdit* m_lineEdit = nullptr;
     QDialogButtonBox* m_buttonBox = nullptr;
     QLabel* m_hint = nullptr;
+    void showHint();
+    // The check of the text as the last change left it.
+    bool m_empty = true;
+    bool m_whole = false;
+    bool m_read = false;
+    QString m_refusal;
+    bool m_keyRefused = false;
 };

@@ -293,10 +293,16 @@ QString CZeltoscopeApp::iconOfSeverity(int severity)
 }
 
 void CZeltoscopeApp::onDisplayError(AsyncErrorQueue::ErrorSeverity severity, QString text, QString details,
-                                    QWidget* parent)
+                                    QWidget* parent, bool logged)
 {
-    const QString message = details.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, details);
-    Core::Logging::log(logLevelOfSeverity(severity), message, QStringLiteral("Zeltoscope"));
+    // A box lays its whole text out: a text of megabytes would hold the
+    // viewer for many seconds.
+    text = Core::Logging::boundedText(text);
+    details = Core::Logging::boundedText(details);
+    if (!logged) {
+        const QString message = details.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, details);
+        Core::Logging::log(logLevelOfSeverity(severity), message, QStringLiteral("Zeltoscope"));
+    }
     QMessageBox box(parent);
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
@@ -316,6 +322,8 @@ void CZeltoscopeApp::onDisplayError(AsyncErrorQueue::ErrorSeverity severity, QSt
 
 void CZeltoscopeApp::forceRefreshEnumeration()
 {
+    if (m_handler)
+        m_handler->tellOpenCamerasNoLongerEmulated(qEnvironmentVariableIntValue("ZELTO_MIRROX"));
     if (m_enumerationService)
         m_enumerationService->forceUpdate();
 }

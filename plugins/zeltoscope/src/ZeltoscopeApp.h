@@ -56,9 +56,11 @@ public:
     static QString iconOfSeverity(int severity);
 
 public slots:
-    // An error report of the global error queue: one log line under
-    // "Zeltoscope" and one application-modal box.
-    void onDisplayError(AsyncErrorQueue::ErrorSeverity severity, QString text, QString details, QWidget* parent);
+    // An error report of the global error queue: one application-modal box
+    // and, unless its reporter logged it under its camera or tool, one log
+    // line under "Zeltoscope".
+    void onDisplayError(AsyncErrorQueue::ErrorSeverity severity, QString text, QString details, QWidget* parent,
+                        bool logged);
     void forceRefreshEnumeration();
 
 private:

@@ -343,20 +343,37 @@ TEST(RepeatedFailures, OneKindFromOneSourceIsCountedAndAQuietIntervalEndsTheBurs
 // The address typed into "Add Remote GigE Camera" is the address the SDK
 // contacts: keys that would make a text the SDK reads otherwise (or not at
 // all) are refused as they are typed, and Ok stays off until the text is a
-// whole address in dotted decimal.
+// whole address in dotted decimal that a camera can have. Whenever Ok is
+// off for a text, or a key was refused, the line under the field says why.
 TEST(UnicastCreateDialog, TypedAddressesHaveTheSdksReading)
 {
+    const char* const refusedKey = "That key was refused";
+    const char* const incomplete = "Ok waits for a whole address";
     const struct
     {
         const char* typed;
         const char* shown;
         bool ok;
+        const char* hint; // what the line under the field starts with, if it shows
     } cases[] = {
-        {"12.0.0.1", "12.0.0.1", true},          {"012.0.0.1", "0.0.0.1", false},
-        {"10.0.0.01", "10.0.0.0", true},         {"0x7f.0.0.1", "0.0.0.1", false},
-        {"1.2.3.0255", "1.2.3.0", true},         {"1000.2.3.4", "100.2.3.4", true},
-        {"192.168.1.300", "192.168.1.30", true}, {"1.2.3.4.5", "1.2.3.45", true},
-        {" 10.0.0.1", "10.0.0.1", true},         {"127.1", "127.1", false},
+        {"12.0.0.1", "12.0.0.1", true, nullptr},
+        {"012.0.0.1", "0.0.0.1", false, refusedKey},
+        {"10.0.0.01", "10.0.0.0", true, refusedKey},
+        {"0x7f.0.0.1", "0.0.0.1", false, refusedKey},
+        {"1.2.3.0255", "1.2.3.0", true, refusedKey},
+        {"1000.2.3.4", "100.2.3.4", true, refusedKey},
+        {"192.168.1.300", "192.168.1.30", true, refusedKey},
+        {"1.2.3.4.5", "1.2.3.45", true, refusedKey},
+        {" 10.0.0.1", "10.0.0.1", true, refusedKey},
+        {"127.1", "127.1", false, incomplete},
+        {"192.168.1", "192.168.1", false, incomplete},
+        {"192.168..1", "192.168..1", false, incomplete},
+        {"0.0.0.7", "0.0.0.7", false, "An address from 0.0.0.0 to 0.0.0.255 is no camera's address."},
+        {"255.255.255.255", "255.255.255.255", false, "255.255.255.255 is the broadcast address"},
+        {"224.0.0.1", "224.0.0.1", false, "224.0.0.1 is a multicast address"},
+        {"239.255.255.255", "239.255.255.255", false, "239.255.255.255 is a multicast address"},
+        {"2240.0.0.1", "224.0.0.1", false, "224.0.0.1 is a multicast address"},
+        {"223.255.255.255", "223.255.255.255", true, nullptr},
     };
     for (const auto& c : cases) {
         CUnicastCreateDialog dialog(nullptr);
@@ -368,13 +385,19 @@ TEST(UnicastCreateDialog, TypedAddressesHaveTheSdksReading)
         QTest::keyClicks(edit, QString::fromLatin1(c.typed));
         EXPECT_EQ(edit->text(), QString::fromLatin1(c.shown)) << c.typed;
         EXPECT_EQ(ok->isEnabled(), c.ok) << c.typed;
-        // A refused key is said, never passed over in silence.
         auto* hint = dialog.findChild<QLabel*>(QStringLiteral("hintLabel"));
         ASSERT_TRUE(hint);
-        const bool refused = edit->text() != QString::fromLatin1(c.typed);
-        EXPECT_EQ(hint->isVisible(), refused) << c.typed;
-        if (refused) {
-            EXPECT_TRUE(hint->text().contains(QLatin1String("four numbers from 0 to 255"))) << c.typed;
+        EXPECT_EQ(hint->isVisible(), c.hint != nullptr) << c.typed << ": " << hint->text().toStdString();
+        if (c.hint) {
+            EXPECT_TRUE(hint->text().startsWith(QLatin1String(c.hint)))
+                << c.typed << ": " << hint->text().toStdString();
+            EXPECT_LE(hint->geometry().bottom(), dialog.height()) << c.typed << ": the line is in view";
+        }
+        // Starting over takes the line away.
+        if (c.hint) {
+            edit->clear();
+            EXPECT_FALSE(hint->isVisible()) << c.typed;
+            QTest::keyClicks(edit, QString::fromLatin1(c.typed));
         }
         // What Ok hands on is the address the SDK reads from the text.
         const QByteArray text = dialog.ipAddress().toLatin1();

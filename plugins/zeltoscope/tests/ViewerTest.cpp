@@ -678,6 +678,58 @@ TEST_F(Viewer, FeatureSetsSaveLoadAndRefuseACorruptFile)
     width->trySetValue(original, Tunables::EIntegerValueCorrection::Nearest);
 }
 
+// A file of a few megabytes whose one value the camera refuses: the box and
+// the one log entry, under the camera, name the value in a few words and its
+// length, so that the refusal is told as soon as the camera gave it.
+TEST_F(Viewer, ARefusedValueOfMegabytesIsToldInAFewWordsOnceUnderTheCamera)
+{
+    const DR::CameraInfoPtr camera = firstCamera();
+    ASSERT_TRUE(camera);
+    ASSERT_TRUE(ensureOpen(camera));
+    QTemporaryDir folder;
+    const QString file = folder.filePath("user-id.zefs");
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("# GenApi feature stream, format 1\nDeviceUserID\t");
+        out.write(QByteArray(4193788, 'A'));
+        out.write("\n");
+    }
+    const QString shown = QDir::toNativeSeparators(file);
+    auto* log = window()->findChild<ZS::CLoggingWidget*>();
+    ASSERT_TRUE(log);
+    const auto entries = [&] {
+        QStringList found;
+        for (int r = 0; r < log->model()->rowCount(); ++r)
+            if (log->model()->item(r, 3)->text().contains(shown) && log->model()->item(r, 2)->text() != "test")
+                found << log->model()->item(r, 2)->text() + QLatin1Char('|') + log->model()->item(r, 3)->text();
+        return found;
+    };
+    s_closer->texts.clear();
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(handler()->loadFeaturesFromFile(camera, file));
+    ASSERT_TRUE(waitFor([] { return !s_closer->texts.isEmpty(); }));
+    RecordProperty("refusal_shown_ms", int(clock.elapsed()));
+    const QString box = s_closer->texts.first();
+    const QString quote = QStringLiteral("'%1...' (4,193,788 bytes)").arg(QString(32, QLatin1Char('A')));
+    EXPECT_TRUE(box.startsWith(QStringLiteral("The camera did not take the features from %1.\n").arg(shown)))
+        << box.left(300).toStdString();
+    EXPECT_TRUE(box.contains(quote)) << box.left(300).toStdString();
+    EXPECT_LT(box.size(), 600) << box.left(300).toStdString();
+    // Entries reach the log in the order they were logged: once a line
+    // logged after the box showed is in, so is all the refusal logged.
+    const QString marker = QStringLiteral("after %1").arg(shown);
+    Core::Logging::logInfo(marker, QStringLiteral("test"));
+    ASSERT_TRUE(waitFor([&] { return logContains(marker); }));
+    const QStringList logged = entries();
+    ASSERT_EQ(logged.size(), 1) << logged.join(QLatin1Char('\n')).left(600).toStdString();
+    EXPECT_TRUE(logged.first().startsWith(camera->getFriendlyName() + QLatin1Char('|')))
+        << logged.first().left(300).toStdString();
+    EXPECT_TRUE(logged.first().contains(quote)) << logged.first().left(300).toStdString();
+    EXPECT_LT(logged.first().size(), 600) << logged.first().left(300).toStdString();
+}
+
 // A feature file far larger than the camera can hold is refused at once,
 // before it is read; one at the bound loads while the viewer keeps answering
 // behind its progress window, and the log names a bounded excerpt of what
@@ -955,6 +1007,47 @@ TEST_F(Viewer, FileAccessMovesA3000ByteFileIntact)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 5);
 }
 
+// An upload the camera refuses says which file, how far it came and why,
+// and the message log keeps it under the camera.
+TEST_F(Viewer, AnUploadTheCameraRefusesSaysWhyAndIsLogged)
+{
+    const DR::CameraInfoPtr camera = firstCamera();
+    ASSERT_TRUE(camera);
+    ASSERT_TRUE(ensureOpen(camera));
+    FileAccessDialog dialog(service<DR::IDeviceParameterService>()->getTunables(camera), nullptr,
+                            camera->getFriendlyName());
+    const int firmware = dialog.fileList()->findData(QStringLiteral("Firmware"));
+    ASSERT_GE(firmware, 0);
+    QTemporaryDir folder;
+    const QString image = folder.filePath("image.bin");
+    {
+        QFile out(image);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(QByteArray(5000, 'x'));
+    }
+    const std::string serial = camera->getSerialNumber().toStdString();
+    Zelto::Mirrox::FailFirmwareUpdate(serial.c_str(), Zelto::Mirrox::EFirmwareFault::FileUpload);
+    const bool uploaded = dialog.upload(QStringLiteral("Firmware"), image);
+    Zelto::Mirrox::FailFirmwareUpdate(serial.c_str(), Zelto::Mirrox::EFirmwareFault::None);
+    EXPECT_FALSE(uploaded);
+    const QString said =
+        QStringLiteral("%1 could not be written to the camera.\nThe camera refused the data (the file holds %2 "
+                       "bytes): its file Firmware may not hold a file this large, or the camera does not take "
+                       "this file.")
+            .arg(QDir::toNativeSeparators(image), QLocale().toString(5000));
+    EXPECT_EQ(dialog.errorText().toStdString(), said.toStdString());
+    auto* log = window()->findChild<ZS::CLoggingWidget*>();
+    ASSERT_TRUE(log);
+    const QString line = QString(said).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    EXPECT_TRUE(waitFor([&] {
+        for (int r = 0; r < log->model()->rowCount(); ++r)
+            if (log->model()->item(r, 3)->text() == line
+                && log->model()->item(r, 2)->text() == camera->getFriendlyName())
+                return true;
+        return false;
+    })) << line.toStdString();
+}
+
 TEST_F(Viewer, FileAccessUploadsOnlyRegularFiles)
 {
     const DR::CameraInfoPtr camera = firstCamera();
@@ -1070,6 +1163,36 @@ TEST_F(Viewer, EmulationPageChangesTheNumberOfCamerasInThePicker)
     delete page->widget();
 }
 
+// A camera that grabs while the number of emulated cameras is lowered below
+// it leaves the Devices pane, goes on until it is closed, and the log says
+// so under the camera.
+TEST_F(Viewer, AGrabbingCameraBeyondALoweredEmulationCountIsTold)
+{
+    const DR::CameraInfoPtr camera = firstCamera();
+    ASSERT_TRUE(camera);
+    ASSERT_TRUE(ensureOpen(camera));
+    auto status = service<DR::ICameraStatusService>();
+    picker()->setSeletectedDevice(camera);
+    command(A_ZELTOSCOPE_CAMERA_START_GRAB)->trigger();
+    ASSERT_TRUE(waitFor([&] { return status->isCameraGrabbing(camera); }));
+    ZS::Internal::CMirroxOptionsPage* page = app()->mirroxPage();
+    ASSERT_TRUE(page);
+    QSpinBox* spin = qobject_cast<QWidget*>(page->widget()) ? page->spinBox() : nullptr;
+    ASSERT_TRUE(spin);
+    spin->setValue(0);
+    page->apply();
+    const QString told = QStringLiteral("\"%1\" is no longer emulated (Number of camera emulation devices: 0): it has "
+                                        "left the Devices pane, and it goes on until it is closed.")
+                             .arg(camera->getFriendlyName());
+    EXPECT_TRUE(waitFor([&] { return logContains(told); })) << told.toStdString();
+    EXPECT_TRUE(waitFor([] { return cameraItems().isEmpty(); }));
+    EXPECT_TRUE(status->isCameraGrabbing(camera));
+    spin->setValue(1);
+    page->apply();
+    EXPECT_TRUE(waitFor([] { return cameraItems().size() == 1; }));
+    delete page->widget();
+}
+
 // The page's note says to press F1 for help: F1 opens that help topic while
 // the page is shown, wherever the focus is in its window: in the page, or on
 // the options dialog's list of pages, where the user has just chosen it.
@@ -1125,6 +1248,12 @@ TEST_F(Viewer, GeneralAndLanguagePagesWriteTheirSettings)
 
     ZS::Internal::CLanguageOptionPage* language = app()->languagePage();
     QWidget* languageForm = language->widget();
+    // The page names only the program whose language it changes.
+    auto* note = languageForm->findChild<QLabel*>(QStringLiteral("label"));
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->text(),
+              "This changes the language of the Zeltoscope. Restart the Zeltoscope for the change to take "
+              "effect.");
     EXPECT_TRUE(language->button("en")->isChecked());
     language->button("ko")->setChecked(true);
     language->apply();

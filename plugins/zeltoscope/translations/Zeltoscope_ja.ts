@@ -43,8 +43,8 @@
         <translation>言語オプション</translation>
     </message>
     <message>
-        <source>This will change the language of the Zeltoscope, the zelto Netsetter, and the zelto Portsetter. You have to restart these applications for the changes to take effect.</source>
-        <translation>Zeltoscope、zelto Netsetter、zelto Portsetter の言語が変更されます。変更を有効にするには、これらのアプリケーションを再起動する必要があります。</translation>
+        <source>This changes the language of the Zeltoscope. Restart the Zeltoscope for the change to take effect.</source>
+        <translation>Zeltoscope の言語を変更します。変更を有効にするには Zeltoscope を再起動してください。</translation>
     </message>
 </context>
 <context>
@@ -79,8 +79,16 @@ Zelto API を含めシステム全体でカメラ エミュレーションを有
         <translation>リモート GigE カメラの追加</translation>
     </message>
     <message>
+        <source>An address from 0.0.0.0 to 0.0.0.255 is no camera's address.</source>
+        <translation>0.0.0.0 から 0.0.0.255 までのアドレスはカメラのアドレスではありません。</translation>
+    </message>
+    <message>
         <source>Camera's IP Address:</source>
         <translation>カメラの IP アドレス：</translation>
+    </message>
+    <message>
+        <source>Ok waits for a whole address: four numbers from 0 to 255 separated by dots, for example 192.168.1.10.</source>
+        <translation>「OK」には完全なアドレスが必要です。0 から 255 までの 4 つの数をドットで区切って入力してください（例: 192.168.1.10）。</translation>
     </message>
     <message>
         <source>That key was refused: an IPv4 address is four numbers from 0 to 255 separated by dots.</source>
@@ -165,6 +173,10 @@ URL：%7
 <context>
     <name>FileAccessDialog</name>
     <message>
+        <source>%1 could not be written to the camera.</source>
+        <translation>%1 をカメラに書き込めませんでした。</translation>
+    </message>
+    <message>
         <source>All Files (*.*)</source>
         <translation>すべてのファイル (*.*)</translation>
     </message>
@@ -189,8 +201,24 @@ URL：%7
         <translation>アップロードするカメラ ファイルを選択してください。</translation>
     </message>
     <message>
+        <source>Reading it failed after %L1 bytes: %2.</source>
+        <translation>%L1 バイト読み込んだ後に読み込みが失敗しました: %2。</translation>
+    </message>
+    <message>
         <source>Save File As</source>
         <translation>名前を付けてファイルを保存</translation>
+    </message>
+    <message>
+        <source>The camera did not close its file %1, so it may not have taken it.</source>
+        <translation>カメラがファイル %1 を閉じなかったため、ファイルを受け取っていない可能性があります。</translation>
+    </message>
+    <message>
+        <source>The camera does not let its file %1 be written now.</source>
+        <translation>カメラは現在ファイル %1 への書き込みを許可していません。</translation>
+    </message>
+    <message>
+        <source>The camera refused the data (the file holds %L1 bytes): its file %2 may not hold a file this large, or the camera does not take this file.</source>
+        <translation>カメラがデータを拒否しました（ファイルは %L1 バイト）。カメラのファイル %2 にこの大きさのファイルが収まらないか、カメラがこのファイルを受け付けません。</translation>
     </message>
     <message>
         <source>The file %1 could not be opened for writing: %2</source>
@@ -205,8 +233,12 @@ URL：%7
         <translation>選択したファイルをディスクから読み取れませんでした。</translation>
     </message>
     <message>
-        <source>The selected file could not be written to the camera.</source>
-        <translation>選択したファイルをカメラに書き込めませんでした。</translation>
+        <source>The transfer failed after %L1 bytes: %2</source>
+        <translation>%L1 バイト転送した後に転送が失敗しました: %2</translation>
+    </message>
+    <message>
+        <source>The transfer was cancelled after %L1 bytes.</source>
+        <translation>%L1 バイト転送した後に転送がキャンセルされました。</translation>
     </message>
 </context>
 <context>
@@ -354,6 +386,10 @@ URL：%7
     <message>
         <source>&quot;%1&quot; has been removed.</source>
         <translation>「%1」が取り外されました。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer emulated (Number of camera emulation devices: %2): it has left the Devices pane, and it goes on until it is closed.</source>
+        <translation>「%1」はエミュレートされなくなりました（カメラ エミュレーション デバイスの数: %2）。デバイス ペインから消えましたが、閉じるまで動作を続けます。</translation>
     </message>
     <message>
         <source>%1 holds no camera settings; nothing was changed.</source>

@@ -43,8 +43,8 @@
         <translation>언어 옵션</translation>
     </message>
     <message>
-        <source>This will change the language of the Zeltoscope, the zelto Netsetter, and the zelto Portsetter. You have to restart these applications for the changes to take effect.</source>
-        <translation>Zeltoscope, zelto Netsetter 및 zelto Portsetter의 언어가 변경됩니다. 변경 내용을 적용하려면 이 애플리케이션들을 다시 시작해야 합니다.</translation>
+        <source>This changes the language of the Zeltoscope. Restart the Zeltoscope for the change to take effect.</source>
+        <translation>Zeltoscope의 언어를 변경합니다. 변경 사항을 적용하려면 Zeltoscope를 다시 시작하십시오.</translation>
     </message>
 </context>
 <context>
@@ -79,8 +79,16 @@ Zelto API를 포함하여 시스템 전체에서 카메라 에뮬레이션을 �
         <translation>원격 GigE 카메라 추가</translation>
     </message>
     <message>
+        <source>An address from 0.0.0.0 to 0.0.0.255 is no camera's address.</source>
+        <translation>0.0.0.0부터 0.0.0.255까지의 주소는 카메라 주소가 아닙니다.</translation>
+    </message>
+    <message>
         <source>Camera's IP Address:</source>
         <translation>카메라 IP 주소:</translation>
+    </message>
+    <message>
+        <source>Ok waits for a whole address: four numbers from 0 to 255 separated by dots, for example 192.168.1.10.</source>
+        <translation>[확인]에는 완전한 주소가 필요합니다. 0에서 255 사이의 숫자 네 개를 점으로 구분하여 입력하십시오(예: 192.168.1.10).</translation>
     </message>
     <message>
         <source>That key was refused: an IPv4 address is four numbers from 0 to 255 separated by dots.</source>
@@ -165,6 +173,10 @@ URL: %7
 <context>
     <name>FileAccessDialog</name>
     <message>
+        <source>%1 could not be written to the camera.</source>
+        <translation>%1을(를) 카메라에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
         <source>All Files (*.*)</source>
         <translation>모든 파일 (*.*)</translation>
     </message>
@@ -189,8 +201,24 @@ URL: %7
         <translation>업로드할 카메라 파일을 선택하십시오.</translation>
     </message>
     <message>
+        <source>Reading it failed after %L1 bytes: %2.</source>
+        <translation>%L1바이트를 읽은 후 읽기에 실패했습니다: %2.</translation>
+    </message>
+    <message>
         <source>Save File As</source>
         <translation>다른 이름으로 파일 저장</translation>
+    </message>
+    <message>
+        <source>The camera did not close its file %1, so it may not have taken it.</source>
+        <translation>카메라가 파일 %1을(를) 닫지 않았으므로 파일을 받지 않았을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The camera does not let its file %1 be written now.</source>
+        <translation>카메라가 현재 파일 %1에 쓰기를 허용하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The camera refused the data (the file holds %L1 bytes): its file %2 may not hold a file this large, or the camera does not take this file.</source>
+        <translation>카메라가 데이터를 거부했습니다(파일 크기 %L1바이트). 카메라 파일 %2에 이만큼 큰 파일이 들어가지 않거나 카메라가 이 파일을 받지 않습니다.</translation>
     </message>
     <message>
         <source>The file %1 could not be opened for writing: %2</source>
@@ -205,8 +233,12 @@ URL: %7
         <translation>선택한 파일을 디스크에서 읽을 수 없습니다.</translation>
     </message>
     <message>
-        <source>The selected file could not be written to the camera.</source>
-        <translation>선택한 파일을 카메라에 쓸 수 없습니다.</translation>
+        <source>The transfer failed after %L1 bytes: %2</source>
+        <translation>%L1바이트를 전송한 후 전송에 실패했습니다: %2</translation>
+    </message>
+    <message>
+        <source>The transfer was cancelled after %L1 bytes.</source>
+        <translation>%L1바이트를 전송한 후 전송이 취소되었습니다.</translation>
     </message>
 </context>
 <context>
@@ -354,6 +386,10 @@ URL: %7
     <message>
         <source>&quot;%1&quot; has been removed.</source>
         <translation>&quot;%1&quot;이(가) 제거되었습니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer emulated (Number of camera emulation devices: %2): it has left the Devices pane, and it goes on until it is closed.</source>
+        <translation>&quot;%1&quot;은(는) 더 이상 에뮬레이션되지 않습니다(카메라 에뮬레이션 장치 수: %2). 장치 창에서 사라졌지만 닫을 때까지 계속 동작합니다.</translation>
     </message>
     <message>
         <source>%1 holds no camera settings; nothing was changed.</source>

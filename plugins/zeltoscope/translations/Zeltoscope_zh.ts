@@ -43,8 +43,8 @@
         <translation>语言选项</translation>
     </message>
     <message>
-        <source>This will change the language of the Zeltoscope, the zelto Netsetter, and the zelto Portsetter. You have to restart these applications for the changes to take effect.</source>
-        <translation>这将更改 Zeltoscope、zelto Netsetter 和 zelto Portsetter 的语言。必须重新启动这些应用程序才能使更改生效。</translation>
+        <source>This changes the language of the Zeltoscope. Restart the Zeltoscope for the change to take effect.</source>
+        <translation>此设置更改 Zeltoscope 的语言。重新启动 Zeltoscope 后更改生效。</translation>
     </message>
 </context>
 <context>
@@ -79,8 +79,16 @@ For information about how to enable camera emulation system-wide, including the 
         <translation>添加远程 GigE 相机</translation>
     </message>
     <message>
+        <source>An address from 0.0.0.0 to 0.0.0.255 is no camera's address.</source>
+        <translation>0.0.0.0 到 0.0.0.255 之间的地址不是相机的地址。</translation>
+    </message>
+    <message>
         <source>Camera's IP Address:</source>
         <translation>相机的 IP 地址：</translation>
+    </message>
+    <message>
+        <source>Ok waits for a whole address: four numbers from 0 to 255 separated by dots, for example 192.168.1.10.</source>
+        <translation>“确定”需要完整的地址：用点分隔的四个 0 到 255 之间的数字，例如 192.168.1.10。</translation>
     </message>
     <message>
         <source>That key was refused: an IPv4 address is four numbers from 0 to 255 separated by dots.</source>
@@ -165,6 +173,10 @@ URL：%7
 <context>
     <name>FileAccessDialog</name>
     <message>
+        <source>%1 could not be written to the camera.</source>
+        <translation>无法将 %1 写入相机。</translation>
+    </message>
+    <message>
         <source>All Files (*.*)</source>
         <translation>所有文件 (*.*)</translation>
     </message>
@@ -189,8 +201,24 @@ URL：%7
         <translation>请选择要上传的相机文件。</translation>
     </message>
     <message>
+        <source>Reading it failed after %L1 bytes: %2.</source>
+        <translation>读取 %L1 字节后读取失败：%2。</translation>
+    </message>
+    <message>
         <source>Save File As</source>
         <translation>文件另存为</translation>
+    </message>
+    <message>
+        <source>The camera did not close its file %1, so it may not have taken it.</source>
+        <translation>相机未关闭其文件 %1，因此可能未接收该文件。</translation>
+    </message>
+    <message>
+        <source>The camera does not let its file %1 be written now.</source>
+        <translation>相机当前不允许写入其文件 %1。</translation>
+    </message>
+    <message>
+        <source>The camera refused the data (the file holds %L1 bytes): its file %2 may not hold a file this large, or the camera does not take this file.</source>
+        <translation>相机拒绝了数据（该文件有 %L1 字节）：其文件 %2 可能无法容纳这么大的文件，或相机不接受此文件。</translation>
     </message>
     <message>
         <source>The file %1 could not be opened for writing: %2</source>
@@ -205,8 +233,12 @@ URL：%7
         <translation>无法从磁盘读取所选文件。</translation>
     </message>
     <message>
-        <source>The selected file could not be written to the camera.</source>
-        <translation>无法将所选文件写入相机。</translation>
+        <source>The transfer failed after %L1 bytes: %2</source>
+        <translation>传输 %L1 字节后失败：%2</translation>
+    </message>
+    <message>
+        <source>The transfer was cancelled after %L1 bytes.</source>
+        <translation>传输 %L1 字节后已取消。</translation>
     </message>
 </context>
 <context>
@@ -354,6 +386,10 @@ URL：%7
     <message>
         <source>&quot;%1&quot; has been removed.</source>
         <translation>“%1”已移除。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer emulated (Number of camera emulation devices: %2): it has left the Devices pane, and it goes on until it is closed.</source>
+        <translation>“%1”不再被仿真（相机仿真设备数量：%2）：它已从设备窗格中移除，但在关闭之前会继续运行。</translation>
     </message>
     <message>
         <source>%1 holds no camera settings; nothing was changed.</source>

@@ -35,17 +35,21 @@ public:
         QString details;
         // Guarded: a widget destroyed before delivery arrives as null.
         QPointer<QWidget> parent;
+        // The reporter has written the text to the message log already.
+        bool logged = false;
     };
 
     explicit AsyncErrorQueue(QObject* parent = nullptr);
     ~AsyncErrorQueue() override;
 
-    bool reportErrorAsync(ErrorSeverity severity, const QString& message, const QString& details, QWidget* parent);
+    bool reportErrorAsync(ErrorSeverity severity, const QString& message, const QString& details, QWidget* parent,
+                          bool logged = false);
     int count() const;
     void clear();
 
 signals:
-    void displayError(AsyncErrorQueue::ErrorSeverity severity, QString message, QString details, QWidget* parent);
+    void displayError(AsyncErrorQueue::ErrorSeverity severity, QString message, QString details, QWidget* parent,
+                      bool logged);
 
 protected slots:
     void asyncSignaler();

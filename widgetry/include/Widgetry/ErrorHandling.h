@@ -30,6 +30,10 @@ WIDGETRY_EXPORT void showException(const QString& source, const Core::Exception:
 WIDGETRY_EXPORT void showUnexpectedException(const QString& source, const QString& message, QWidget* parent);
 WIDGETRY_EXPORT void showErrorMessage(const QString& message, const QString& details, QWidget* parent);
 WIDGETRY_EXPORT void showErrorMessage(const QString& message, QWidget* parent);
+// For a text the caller has written to the message log itself, under the
+// camera or tool it concerns: the box shows it, and the log is not told a
+// second time.
+WIDGETRY_EXPORT void showLoggedErrorMessage(const QString& message, QWidget* parent);
 
 namespace Widgetry {
 // The second warning line every caught failure gets: the operation's name and

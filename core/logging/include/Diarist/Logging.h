@@ -35,6 +35,13 @@ public:
     virtual void log(ELogLevel level, const QString& message, const QString& category, QDateTime time) = 0;
 };
 
+// A text for one log entry or one box: a longer one than this keeps its
+// first characters and says how long it was. Every categorized message is
+// bounded so; a reason that quotes what it refused should name a few words
+// of it in the first place.
+constexpr int kMaxEntryCharacters = 4000;
+DIARIST_EXPORT QString boundedText(const QString& text);
+
 DIARIST_EXPORT void initLogger();
 DIARIST_EXPORT void unInitLogger();
 // The registrant keeps the listener alive until it removes it.

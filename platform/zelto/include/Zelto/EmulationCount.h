@@ -33,4 +33,10 @@ ZELTO_API SEmulationCount ParseEmulationCount(const char* variable, const char* 
 // default without a note.
 ZELTO_API SEmulationCount EmulationCountFromEnvironment(const char* variable);
 
+// Writes an emulation variable's note ("Zelto emulation: <note>") to
+// standard error once per text of that variable: the emulations read their
+// variables at every enumeration, request or frame. An empty note only
+// marks the text as told.
+ZELTO_API void TellEmulationNote(const char* variable, const char* text, const gcstring& note);
+
 } // namespace Zelto

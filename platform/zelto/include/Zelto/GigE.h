@@ -28,6 +28,12 @@ ZELTO_API gcstring GetGigEDiscoveryInterfaces();
 // on other threads.
 ZELTO_API void SetGigEEmulationVariable(const char* name, const char* value);
 
+// EMULATION: why emulated GigE cameras ZELTO_GIGE_EMULATION asks for are not
+// served by this process, as of the last enumeration: their addresses are
+// taken, most often by another program that emulates them, whose cameras the
+// enumeration then lists. Empty while every camera asked for is served.
+ZELTO_API gcstring GetGigEEmulationFault();
+
 // Reads an IPv4 address as the transport layer reads every address text:
 // dotted decimal, four numbers from 0 to 255 separated by dots, each "0" or
 // without leading zeros, and nothing else (no spaces, signs, hexadecimal or

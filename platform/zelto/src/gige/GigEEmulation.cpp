@@ -75,8 +75,14 @@ bool VanishAt(uint64_t& address, const char* name = "ZELTO_GIGE_EMULATION_VANISH
     if (text.empty())
         return false;
     char* end = nullptr;
+    errno = 0;
     address = std::strtoull(text.c_str(), &end, 0);
-    return end && *end == '\0';
+    const bool read = end && *end == '\0' && errno == 0 && text[0] != '-';
+    TellEmulationNote(name, text.c_str(),
+                      read ? gcstring()
+                           : gcstring(std::string(name) + "=\"" + text
+                                      + "\" is not a register address (decimal or 0x hex): no camera vanishes."));
+    return read;
 }
 
 // EMULATION: a cable pulled and plugged back from outside the process. While
@@ -120,13 +126,24 @@ uint64_t EmulationStart(const char* name, uint64_t fallback, uint64_t low, uint6
 // always. Read for every frame, under the variables' lock.
 void ApplyFrameFault(SImageLeader& leader)
 {
-    const std::string fault = EmulationVariable("ZELTO_GIGE_EMULATION_FRAME_FAULT");
+    const char* const name = "ZELTO_GIGE_EMULATION_FRAME_FAULT";
+    const std::string fault = EmulationVariable(name);
+    if (fault.empty())
+        return;
+    bool read = true;
     if (fault == "no_width")
         leader.width = 0;
     else if (fault == "no_height")
         leader.height = 0;
     else if (fault == "no_format")
         leader.pixelFormat = 0;
+    else
+        read = false;
+    TellEmulationNote(name, fault.c_str(),
+                      read
+                          ? gcstring()
+                          : gcstring(std::string(name) + "=\"" + fault
+                                     + "\" is not no_width, no_height or no_format: the frames describe their image."));
 }
 
 // The camera's clock passed `time` (both wrap at 2^64: the later of two
@@ -803,6 +820,7 @@ void CEmulatedGigECamera::StreamLoop()
 namespace {
 std::mutex g_mutex;
 std::vector<std::unique_ptr<CEmulatedGigECamera>> g_cameras;
+std::string g_fault; // GetGigEEmulationFault, under g_mutex
 } // namespace
 
 std::vector<std::pair<uint32_t, uint32_t>> CGigEEmulation::WritesTo(int index)
@@ -826,20 +844,33 @@ void CGigEEmulation::Sync()
     std::lock_guard<std::mutex> lock(g_mutex);
     while (int(g_cameras.size()) > count)
         g_cameras.pop_back();
+    g_fault.clear();
     while (int(g_cameras.size()) < count) {
         const int index = int(g_cameras.size());
         try {
             g_cameras.push_back(std::make_unique<CEmulatedGigECamera>(index, AddressOf(index)));
         } catch (const GenICam::GenericException& e) {
             std::fprintf(stderr, "Zelto emulation: GigE camera %d cannot start: %s\n", index, e.what());
+            g_fault = "This program cannot serve its emulated GigE cameras from " + SerialOf(index) + " on ("
+                + e.GetDescription()
+                + "). Another program emulates GigE cameras at the same addresses: the emulated GigE cameras "
+                  "listed are that program's.";
             break;
         }
     }
 }
 
+std::string CGigEEmulation::Fault()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return g_fault;
+}
+
 } // namespace Zelto::Internal::GigE
 
 namespace Zelto {
+
+gcstring GetGigEEmulationFault() { return gcstring(Internal::GigE::CGigEEmulation::Fault()); }
 
 void SetGigEEmulationVariable(const char* name, const char* value)
 {

@@ -25,6 +25,8 @@ class CGigEEmulation
 public:
     // Starts or stops cameras to match ZELTO_GIGE_EMULATION.
     static void Sync();
+    // GetGigEEmulationFault.
+    static std::string Fault();
     // The address of camera i.
     static uint32_t AddressOf(int index) { return (127u << 24) | (1u << 8) | uint32_t(index + 1); }
     static std::string SerialOf(int index);

@@ -708,6 +708,61 @@ TEST(GigEEmulation, UnpluggedCameraIsLostAndComesBackWhenPluggedIn)
     rmdir(dir.c_str());
 }
 
+// A fault variable whose text the emulation does not read is told once on
+// standard error, and the camera goes on as without it: its frames whole,
+// its registers answered.
+TEST(GigEEmulation, FaultVariablesItCannotReadAreToldOnce)
+{
+    char path[] = "/tmp/zelto-stderr-XXXXXX";
+    const int capture = mkstemp(path);
+    ASSERT_GE(capture, 0);
+    std::fflush(stderr);
+    const int saved = dup(2);
+    dup2(capture, 2);
+    Zelto::SetGigEEmulationVariable("ZELTO_GIGE_EMULATION_FRAME_FAULT", "no-width");
+    Zelto::SetGigEEmulationVariable("ZELTO_GIGE_EMULATION_VANISH_AT", "0xD04 ");
+    Zelto::SetGigEEmulationVariable("ZELTO_GIGE_EMULATION_VANISH_AFTER", "-1");
+    int succeeded = 0;
+    {
+        const DeviceInfoList cameras = EmulatedCameras(1);
+        if (cameras.size() == 1) {
+            auto camera = Open(cameras[0]);
+            camera->StartGrabbing(5);
+            CGrabResultPtr result;
+            while (camera->IsGrabbing() && camera->RetrieveResult(5000, result, TimeoutHandling_Return))
+                succeeded += result->GrabSucceeded();
+            camera->Close();
+        }
+    }
+    Zelto::SetGigEEmulationVariable("ZELTO_GIGE_EMULATION_FRAME_FAULT", nullptr);
+    Zelto::SetGigEEmulationVariable("ZELTO_GIGE_EMULATION_VANISH_AT", nullptr);
+    Zelto::SetGigEEmulationVariable("ZELTO_GIGE_EMULATION_VANISH_AFTER", nullptr);
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    std::string told;
+    char buffer[4096];
+    lseek(capture, 0, SEEK_SET);
+    for (ssize_t n; (n = read(capture, buffer, sizeof buffer)) > 0;)
+        told.append(buffer, size_t(n));
+    close(capture);
+    std::remove(path);
+    EXPECT_EQ(succeeded, 5);
+    const char* const notes[] = {
+        "Zelto emulation: ZELTO_GIGE_EMULATION_FRAME_FAULT=\"no-width\" is not no_width, no_height or no_format: the "
+        "frames describe their image.\n",
+        "Zelto emulation: ZELTO_GIGE_EMULATION_VANISH_AT=\"0xD04 \" is not a register address (decimal or 0x hex): no "
+        "camera vanishes.\n",
+        "Zelto emulation: ZELTO_GIGE_EMULATION_VANISH_AFTER=\"-1\" is not a register address (decimal or 0x hex): no "
+        "camera vanishes.\n",
+    };
+    for (const char* note : notes) {
+        const size_t at = told.find(note);
+        EXPECT_NE(at, std::string::npos) << note << "\n" << told;
+        EXPECT_EQ(told.find(note, at + 1), std::string::npos) << "told more than once: " << note;
+    }
+}
+
 namespace {
 // Emulated cameras whose block id and clock start just below their limits.
 DeviceInfoList CamerasNearTheirLimits(int count, uint16_t firstBlock, uint64_t clockStart)

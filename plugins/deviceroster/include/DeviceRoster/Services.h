@@ -178,6 +178,11 @@ public:
     virtual void addRemoteGigECamera(const QString& address) = 0;
 };
 
+// Why an IPv4 address cannot be a camera's own: the broadcast address and the
+// multicast addresses (224.0.0.0 to 239.255.255.255) reach many receivers and
+// are no device's address. Empty for any other address.
+DEVICEROSTER_EXPORT QString remoteCameraAddressRefusal(quint32 address);
+
 // The parameter collections of devices.
 class DEVICEROSTER_EXPORT IDeviceParameterService : public Core::Service::IService
 {
