@@ -2460,7 +2460,7 @@
     </message>
     <message>
         <source>TriggerSelector_Description</source>
-        <translation>Auswahl aus: FrameStart, FrameBurstStart.</translation>
+        <translation>Auswahl aus Werten; welche, hängt von der Kamera ab.</translation>
     </message>
     <message>
         <source>TriggerSelector_DisplayName</source>

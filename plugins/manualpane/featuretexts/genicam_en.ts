@@ -2460,7 +2460,7 @@
     </message>
     <message>
         <source>TriggerSelector_Description</source>
-        <translation>Choice of: FrameStart, FrameBurstStart.</translation>
+        <translation>Choice of values; which ones depends on the camera.</translation>
     </message>
     <message>
         <source>TriggerSelector_DisplayName</source>

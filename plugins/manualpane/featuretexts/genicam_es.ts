@@ -2460,7 +2460,7 @@
     </message>
     <message>
         <source>TriggerSelector_Description</source>
-        <translation>Selección entre: FrameStart, FrameBurstStart.</translation>
+        <translation>Selección entre valores; cuáles, depende de la cámara.</translation>
     </message>
     <message>
         <source>TriggerSelector_DisplayName</source>

@@ -2460,7 +2460,7 @@
     </message>
     <message>
         <source>TriggerSelector_Description</source>
-        <translation>Choix parmi : FrameStart, FrameBurstStart.</translation>
+        <translation>Choix parmi des valeurs ; lesquelles dépend de la caméra.</translation>
     </message>
     <message>
         <source>TriggerSelector_DisplayName</source>

@@ -2460,7 +2460,7 @@
     </message>
     <message>
         <source>TriggerSelector_Description</source>
-        <translation>Scelta tra: FrameStart, FrameBurstStart.</translation>
+        <translation>Scelta tra valori; quali, dipende dalla telecamera.</translation>
     </message>
     <message>
         <source>TriggerSelector_DisplayName</source>

@@ -2460,7 +2460,7 @@
     </message>
     <message>
         <source>TriggerSelector_Description</source>
-        <translation>選択肢：FrameStart、FrameBurstStart。</translation>
+        <translation>値から選びます。選べる値はカメラによって異なります。</translation>
     </message>
     <message>
         <source>TriggerSelector_DisplayName</source>

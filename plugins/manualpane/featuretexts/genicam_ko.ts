@@ -2460,7 +2460,7 @@
     </message>
     <message>
         <source>TriggerSelector_Description</source>
-        <translation>선택 항목: FrameStart, FrameBurstStart.</translation>
+        <translation>값 중에서 선택합니다. 선택할 수 있는 값은 카메라에 따라 다릅니다.</translation>
     </message>
     <message>
         <source>TriggerSelector_DisplayName</source>

@@ -2460,7 +2460,7 @@
     </message>
     <message>
         <source>TriggerSelector_Description</source>
-        <translation>Выбор из: FrameStart, FrameBurstStart.</translation>
+        <translation>Выбор из значений; какие именно, зависит от камеры.</translation>
     </message>
     <message>
         <source>TriggerSelector_DisplayName</source>

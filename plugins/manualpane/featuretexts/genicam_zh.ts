@@ -2460,7 +2460,7 @@
     </message>
     <message>
         <source>TriggerSelector_Description</source>
-        <translation>可选值：FrameStart、FrameBurstStart。</translation>
+        <translation>从若干值中选择；可选值因相机而异。</translation>
     </message>
     <message>
         <source>TriggerSelector_DisplayName</source>
