@@ -27,7 +27,6 @@ extern "C" {
 #include <cmath>
 #include <cstring>
 #include <mutex>
-#include <optional>
 #include <vector>
 
 #include <fcntl.h>
@@ -180,10 +179,8 @@ public:
     // the file or not in it.
     std::vector<uint8_t> pending;
     int64_t fragmentPackets = 0; // in the muxer, not yet in the file
-    // When the last fragment was written (or the file begun), and when the
-    // last key frame came.
+    // When the last fragment was written (or the file begun).
     std::chrono::steady_clock::time_point lastFragmentEnd;
-    std::optional<std::chrono::steady_clock::time_point> lastKeyFrame;
     // Room for the fragment and for the end of the file is held in the file
     // beyond what is written (allocated, not part of its length), so that a
     // disk that another program fills cannot cut a fragment.
@@ -424,11 +421,12 @@ public:
     // fragment. The last one lasts until the end of the video: the file's
     // length is the decoding time of its last packet, counted from the
     // first, plus its duration.
-    // A fragment ends after about a second of writing, so that little is
-    // lost should the disk fail, and each costs one flush to the disk:
-    // the flushes stay about one a second whatever the camera's and the
-    // playback's rates (at a playback rate of 1 fps every frame is a key
-    // frame). Key frames rarer than that start a fragment each.
+    // A fragment ends at the first key frame after about a second of
+    // writing, or after two seconds where key frames come less often, so
+    // that little is lost should the disk fail, and each costs one flush to
+    // the disk: the flushes stay about one a second whatever the camera's
+    // and the playback's rates (at a playback rate of 1 fps every frame is
+    // a key frame).
     void writeHeld(bool last)
     {
         if (!held->data)
@@ -440,12 +438,16 @@ public:
             av_packet_unref(held);
             return;
         }
-        const auto now = std::chrono::steady_clock::now();
-        if (held->flags & AV_PKT_FLAG_KEY) {
-            if (fragmentPackets > 0 && lastKeyFrame && now - *lastKeyFrame >= std::chrono::seconds(1))
-                writeFragment();
-            lastKeyFrame = now;
-        }
+        // Fragments hold whole groups of frames from a key frame where key
+        // frames come within a second or two (a fragment that begins
+        // between key frames can be read wrong by players).
+        // Players misread fragments of many thousand tiny frames (a camera
+        // that sends the same picture): a fragment holds at most 512 from
+        // a key frame, and 1024 in all.
+        const auto since = std::chrono::steady_clock::now() - lastFragmentEnd;
+        if ((held->flags & AV_PKT_FLAG_KEY) && fragmentPackets > 0
+            && (since >= std::chrono::seconds(1) || fragmentPackets >= 512))
+            writeFragment();
         av_packet_rescale_ts(held, codec->time_base, stream->time_base);
         held->stream_index = stream->index;
         const int result = av_interleaved_write_frame(format, held);
@@ -453,7 +455,9 @@ public:
         if (result < 0)
             fail("Cannot write the video file: " + avError(result) + ".");
         ++fragmentPackets;
-        if (!last && std::chrono::steady_clock::now() - lastFragmentEnd >= std::chrono::seconds(1))
+        if (!last
+            && (std::chrono::steady_clock::now() - lastFragmentEnd >= std::chrono::seconds(2)
+                || fragmentPackets >= 1024))
             writeFragment();
     }
 
@@ -605,7 +609,6 @@ void CVideoWriter::Open(const char* fileName)
     d->reservedEnd = 0;
     d->pending.clear();
     d->fragmentPackets = 0;
-    d->lastKeyFrame.reset();
     d->framesUnconfirmed = 0;
     d->nextPts = 0;
     d->shift = 0;

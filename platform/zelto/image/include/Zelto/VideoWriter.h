@@ -21,9 +21,9 @@ namespace Zelto {
 // that play once written (a fragmented MP4 with its index of fragments at
 // the end): a file whose disk fails part-way (turns read-only, stalls, is
 // full) plays with the frames of the fragments written before, without any
-// further write. A fragment is written after about a second of writing
-// (and before each key frame where key frames come less often), whatever
-// the playback rate, and flushed to the disk at once: its frames count as
+// further write. A fragment is written at the first key frame after about
+// a second of writing (after two seconds where key frames come less often),
+// whatever the playback rate, and flushed to the disk at once: its frames count as
 // in the file (GetFramesInFile) only once the disk holds them. A fragment
 // whose flush fails is cut back out of the file where the disk still takes
 // that; otherwise its frames stay unconfirmed (GetFramesUnconfirmed). A file of
