@@ -22,7 +22,9 @@
 #include <gtest/gtest.h>
 #include <tiffio.h>
 
+#include <atomic>
 #include <cstring>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -797,6 +799,79 @@ TEST(Recording, ADiskThatTurnsReadOnlyKeepsEveryImageOfTheSequenceItCounts)
                            .size();
     EXPECT_GE(onDisk, kept);
     EXPECT_LE(onDisk, kept + unconfirmed);
+}
+
+// What a power cut leaves while a recording runs: a copy of its disk's
+// image taken while frames are still being written (a disk of its own,
+// ZS_FAILING_DISK, that never fails), its journal recovered, holds every
+// frame the status bar counted before the copy began, whole: a TIFF
+// sequence and a video.
+TEST(Recording, ACopyOfTheDiskTakenWhileRecordingHoldsWhatTheStatusBarCounted)
+{
+    const QString disk = QString::fromLocal8Bit(qgetenv("ZS_FAILING_DISK"));
+    const QString image = QString::fromLocal8Bit(qgetenv("ZS_FAILING_DISK_IMAGE"));
+    if (disk.isEmpty() || image.isEmpty())
+        GTEST_SKIP()
+            << "runs as Recording.DiskCopiedWhileRecording, on a loop-mounted file system of its own (as root)";
+    if (run(QStringLiteral("ffprobe"), {QStringLiteral("-version")}).isEmpty())
+        GTEST_SKIP() << "ffprobe is not installed";
+    auto camera = openCamera("Mono8", 320, 240);
+    for (const bool video : {false, true}) {
+        SCOPED_TRACE(video ? "video" : "images");
+        IMediaWriter* writer = video
+            ? static_cast<IMediaWriter*>(new CVideoMediaWriterAdapter(25.0, Zelto::PixelType_Mono8, 320, 240, 85))
+            : new CTiffMediaWriter;
+        const QString folder = disk + (video ? QStringLiteral("/video") : QStringLiteral("/images"));
+        CRecordingController controller(options(folder, video ? EOutputType::Video : EOutputType::ImageSequence, 1000),
+                                        everyFrame(), writer);
+        controller.StartRecording(QStringLiteral("Copied"));
+        ASSERT_EQ(controller.GetState(), ERecordingState::Started);
+        RecordingStatusBar* bar = controller.getRecordingStatusBar();
+        ASSERT_TRUE(bar);
+        const auto counted = [&] { return bar->recordedText().section(QLatin1Char(' '), 3, 3).toInt(); };
+        // Frames until the status bar counts some of them in the files.
+        int fed = 0;
+        for (int i = 0; i < 1000 && counted() == 0; ++i) {
+            feed(*camera, controller, 10);
+            fed += 10;
+            ASSERT_TRUE(waitFor([&] { return writer->GetCountOfAddedImages() == fed; }));
+            waitFor([&] { return counted() > 0; }, 200);
+        }
+        const int said = counted();
+        ASSERT_GT(said, 0);
+        // The copy is taken while the camera's frames keep coming.
+        std::unique_ptr<CRecoveredDisk> recovered;
+        std::atomic<bool> copied{false};
+        std::thread copier([&] {
+            recovered = std::make_unique<CRecoveredDisk>(image, disk);
+            copied = true;
+        });
+        while (!copied)
+            feed(*camera, controller, 5);
+        copier.join();
+        const QString base = controller.baseFileName();
+        ASSERT_TRUE(stopped(controller));
+        controller.shutDown();
+        ASSERT_EQ(recovered->error(), QString());
+        if (video) {
+            const QString onDisk = recovered->pathOf(base + QStringLiteral(".mp4"));
+            EXPECT_GE(framesInVideo(onDisk), said) << onDisk.toStdString();
+            EXPECT_EQ(decodeErrors(onDisk), QString());
+            continue;
+        }
+        for (int n = 1; n <= said; ++n) {
+            const QString name = recovered->pathOf(base) + QStringLiteral("_%1.tiff").arg(n);
+            SCOPED_TRACE(name.toStdString());
+            TIFF* tiff = TIFFOpen(name.toLocal8Bit().constData(), "r");
+            ASSERT_TRUE(tiff) << "the image is on the disk";
+            std::vector<uint8_t> row(size_t(TIFFScanlineSize(tiff)));
+            bool whole = true;
+            for (uint32_t y = 0; y < 240; ++y)
+                whole = whole && TIFFReadScanline(tiff, row.data(), y) == 1;
+            EXPECT_TRUE(whole);
+            TIFFClose(tiff);
+        }
+    }
 }
 
 TEST(Recording, TiffSequenceHoldsEveryFrameWithItsPixels)
