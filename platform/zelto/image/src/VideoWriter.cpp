@@ -442,11 +442,11 @@ public:
         // frames come within a second or two (a fragment that begins
         // between key frames can be read wrong by players).
         // Players misread fragments of many thousand tiny frames (a camera
-        // that sends the same picture): a fragment holds at most 512 from
-        // a key frame, and 1024 in all.
+        // that sends the same picture): a fragment holds at most 1024 from
+        // a key frame, and 2048 in all.
         const auto since = std::chrono::steady_clock::now() - lastFragmentEnd;
         if ((held->flags & AV_PKT_FLAG_KEY) && fragmentPackets > 0
-            && (since >= std::chrono::seconds(1) || fragmentPackets >= 512))
+            && (since >= std::chrono::seconds(1) || fragmentPackets >= 1024))
             writeFragment();
         av_packet_rescale_ts(held, codec->time_base, stream->time_base);
         held->stream_index = stream->index;
@@ -457,7 +457,7 @@ public:
         ++fragmentPackets;
         if (!last
             && (std::chrono::steady_clock::now() - lastFragmentEnd >= std::chrono::seconds(2)
-                || fragmentPackets >= 1024))
+                || fragmentPackets >= 2048))
             writeFragment();
     }
 

@@ -598,6 +598,26 @@ TEST(VideoWriter, AFragmentHoldsAboutASecondOfFramesWhateverThePlaybackRate)
     }
 }
 
+// A camera that sends the same picture again and again gives the encoder
+// thousands of tiny frames a second; the video plays every one of them
+// (players misread a fragment of many thousand such frames).
+TEST(VideoWriter, OnePictureRepeatedThousandsOfTimesPlaysEveryFrame)
+{
+    if (!haveFfprobe())
+        GTEST_SKIP() << "ffprobe is not installed";
+    TempDir dir;
+    const std::string name = dir.file("same.mp4");
+    CVideoWriter writer;
+    writer.SetParameter(64, 48, PixelType_Mono8, 25.0, 85);
+    writer.Open(name.c_str());
+    const CZeltoImage same = frame(1, PixelType_Mono8, 64, 48);
+    for (int i = 0; i < 8000; ++i)
+        writer.Add(same);
+    writer.Close();
+    const std::string info = probe(name);
+    EXPECT_NE(info.find("nb_read_frames=8000\n"), std::string::npos) << info;
+}
+
 // A fragment whose flush fails may be on the disk or not: the file is cut
 // back to the fragments the disk confirmed, and where the cut does not
 // reach the disk either (its flush fails too) the fragment's frames are
