@@ -516,18 +516,20 @@ TEST(Recording, ADiskFilledByAnotherWriterLeavesAPlayableMp4)
     QString message;
     int fed = 0;
     {
+        auto* writer = new CVideoMediaWriterAdapter(25.0, Zelto::PixelType_Mono8, 320, 240, 100);
         CRecordingController controller(options(disk + QStringLiteral("/videos"), EOutputType::Video, 1000),
-                                        everyFrame(),
-                                        new CVideoMediaWriterAdapter(25.0, Zelto::PixelType_Mono8, 320, 240, 100));
+                                        everyFrame(), writer);
         QSignalSpy failures(&controller, &CRecordingController::recordingFailure);
         controller.StartRecording(QStringLiteral("Small disk"));
         ASSERT_EQ(controller.GetState(), ERecordingState::Started);
-        feed(*camera, controller, 100);
-        fed += 100;
-        ASSERT_TRUE(waitFor([&] {
-            controller.UpdateStatistics();
-            return controller.GetStatistics().imagesWritten == 100;
-        }));
+        // Frames until the file holds fragments (each about a second of
+        // writing).
+        for (int i = 0; i < 1000 && writer->GetCountOfKeptImages() < 50; ++i) {
+            feed(*camera, controller, 10);
+            fed += 10;
+            ASSERT_TRUE(waitFor([&] { return writer->GetCountOfAddedImages() == fed; }));
+        }
+        ASSERT_GE(writer->GetCountOfKeptImages(), 50);
 
         // Another program writes until nothing is left.
         std::thread filler([&] {
