@@ -10,6 +10,7 @@
 //   tapedeck_flush_bench [folder on the disk to measure; the current one]
 //                        [pairs of runs; 5] [TIFF images; 2000] [MP4 frames; 10000]
 
+#include "BenchFrames.h"
 #include "MediaWriters.h"
 
 #include <Zelto/ZeltoImage.h>
@@ -27,7 +28,6 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -38,21 +38,6 @@
 using namespace Plugin::Tapedeck::Internal;
 
 namespace {
-
-std::vector<Zelto::CZeltoImage> makeFrames(uint32_t width, uint32_t height)
-{
-    std::vector<Zelto::CZeltoImage> frames;
-    std::mt19937 random(7);
-    for (int i = 0; i < 8; ++i) {
-        Zelto::CZeltoImage image(Zelto::PixelType_Mono8, width, height);
-        auto* p = static_cast<uint8_t*>(image.GetBuffer());
-        for (uint32_t y = 0; y < height; ++y)
-            for (uint32_t x = 0; x < width; ++x)
-                p[size_t(y) * width + x] = uint8_t(x + y + 4 * i + (random() & 7));
-        frames.push_back(std::move(image));
-    }
-    return frames;
-}
 
 // The file system's flush, straight from the system (the preload leaves
 // it alone).
@@ -69,7 +54,7 @@ bool flushFileSystem(const QString& folder)
 // One run in this process: frames a second, or 0 when the writer failed.
 double writeAndFlush(bool video, const QString& folder, int count)
 {
-    const auto frames = video ? makeFrames(64, 48) : makeFrames(640, 480);
+    const auto frames = video ? Bench::makeFrames(64, 48, 8) : Bench::makeFrames(640, 480, 8);
     std::unique_ptr<IMediaWriter> writer;
     if (video)
         writer.reset(new CVideoMediaWriterAdapter(1.0, Zelto::PixelType_Mono8, 64, 48, 85));
