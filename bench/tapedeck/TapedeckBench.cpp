@@ -7,6 +7,7 @@
 //
 //   tapedeck_bench [frames per case] [runs, the median is shown; 5]
 
+#include "BenchFrames.h"
 #include "BufferedImageSink.h"
 #include "MediaWriters.h"
 
@@ -20,7 +21,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <random>
 #include <sys/resource.h>
 #include <vector>
 
@@ -41,22 +41,6 @@ struct Result
     double fps = 0;
     double cpuMsPerFrame = 0;
 };
-
-// A moving gradient with noise, so the encoders have work to do.
-std::vector<Zelto::CZeltoImage> makeFrames(uint32_t width, uint32_t height, int count)
-{
-    std::vector<Zelto::CZeltoImage> frames;
-    std::mt19937 random(7);
-    for (int i = 0; i < count; ++i) {
-        Zelto::CZeltoImage image(Zelto::PixelType_Mono8, width, height);
-        auto* p = static_cast<uint8_t*>(image.GetBuffer());
-        for (uint32_t y = 0; y < height; ++y)
-            for (uint32_t x = 0; x < width; ++x)
-                p[size_t(y) * width + x] = uint8_t(x + y + 4 * i + (random() & 7));
-        frames.push_back(std::move(image));
-    }
-    return frames;
-}
 
 // The recorder's path: the writer queue (one copy per frame) and its writer
 // thread, into the MP4 or TIFF writer.
@@ -154,7 +138,7 @@ int main(int argc, char** argv)
     std::printf("%-10s %-5s %12s %14s %12s %14s %10s\n", "size", "kind", "recorder fps", "recorder ms/f", "ffmpeg fps",
                 "ffmpeg ms/f", "overhead");
     for (const auto& size : {std::pair<uint32_t, uint32_t>{1920, 1080}, {4208, 3120}}) {
-        const auto frames = makeFrames(size.first, size.second, count);
+        const auto frames = Bench::makeFrames(size.first, size.second, count);
         for (bool video : {true, false}) {
             const Result own = medianOf(runs, [&] {
                 QTemporaryDir a;

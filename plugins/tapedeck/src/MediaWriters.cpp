@@ -151,16 +151,50 @@ MediaFileLimitReachedException::MediaFileLimitReachedException(const char* descr
 
 void CImageSequenceMediaWriter::Open(const GenICam::gcstring& baseFileName)
 {
+    closeFolder();
     m_baseFileName = baseFileName;
     m_open = true;
+    {
+        std::lock_guard<std::mutex> lock(m_leftoverMutex);
+        m_leftover = GenICam::gcstring();
+    }
+    folder(); // a folder not there yet is opened at the first flush
 }
+
+CImageSequenceMediaWriter::~CImageSequenceMediaWriter() { closeFolder(); }
 
 void CImageSequenceMediaWriter::Close()
 {
     if (!m_open)
         return;
     m_open = false;
-    keepWritten(true);
+    try {
+        keepWritten(true);
+    } catch (...) {
+        closeFolder();
+        throw;
+    }
+    closeFolder();
+}
+
+int CImageSequenceMediaWriter::folder()
+{
+    if (m_folder < 0)
+        m_folder = ::open(folderOf(m_baseFileName).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return m_folder;
+}
+
+void CImageSequenceMediaWriter::closeFolder()
+{
+    if (m_folder >= 0)
+        ::close(m_folder);
+    m_folder = -1;
+}
+
+GenICam::gcstring CImageSequenceMediaWriter::GetLeftoverFile() const
+{
+    std::lock_guard<std::mutex> lock(m_leftoverMutex);
+    return m_leftover;
 }
 
 void CImageSequenceMediaWriter::keepWritten(bool now)
@@ -174,26 +208,27 @@ void CImageSequenceMediaWriter::keepWritten(bool now)
     if (!now && m_flushed && time - *m_flushed < std::chrono::seconds(1))
         return;
     m_flushed = time;
-    // Each image file is flushed as it is written; its name in the folder
-    // is not, and a disk that fails before the folder is flushed has none.
-    const std::string folder = folderOf(m_baseFileName);
+    // The images were written without a flush of their own (their writing
+    // to the disk begun): one flush of their file system puts them and
+    // their names in the folder on the disk together. It reports a write
+    // to that disk that failed since the folder was opened; a file system
+    // that has turned read-only (after errors) writes nothing more, and
+    // some systems flush it without a word.
+    const std::string path = folderOf(m_baseFileName);
     const CDiskWrite writing(*this);
     int error = 0;
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = folder();
     if (fd < 0) {
         error = errno;
     } else {
-        int result;
-        while ((result = ::fsync(fd)) != 0 && errno == EINTR) {
-        }
-        // A file system with no folder entries to flush has them already.
-        if (result != 0 && errno != EINVAL && errno != ENOTSUP && errno != ENOSYS)
+        struct statvfs info;
+        if (::syncfs(fd) != 0 && errno != EINVAL && errno != ENOTSUP && errno != ENOSYS)
             error = errno;
-        ::close(fd);
+        else if (::fstatvfs(fd, &info) == 0 && (info.f_flag & ST_RDONLY))
+            error = EROFS;
     }
     if (error != 0)
-        GCTHROW(RuntimeException,
-                "Cannot write the images to the folder " + folder + ": " + std::strerror(error) + ".");
+        GCTHROW(RuntimeException, "Cannot write the images to the folder " + path + ": " + std::strerror(error) + ".");
     m_kept = written;
 }
 
@@ -231,10 +266,19 @@ void CTiffMediaWriter::Add(const void* buffer, size_t bufferSize, Zelto::EPixelT
     const int32_t n = ++m_count;
     CDiskSpaceGuard::Check(m_baseFileName, bufferSize);
     const GenICam::gcstring fileName = m_baseFileName + "_" + std::to_string(n) + ".tiff";
-    {
+    // Flushed with the others (keepWritten), not each on its own.
+    Zelto::CImagePersistenceOptions options;
+    options.SetFlushEachFile(false);
+    try {
         const CDiskWrite writing(*this);
         Zelto::CImagePersistence::Save(Zelto::ImageFileFormat_Tiff, fileName.c_str(), buffer, bufferSize, pixelType,
-                                       width, height, rowPadding, Zelto::ImageOrientation_TopDown, nullptr);
+                                       width, height, rowPadding, Zelto::ImageOrientation_TopDown, &options);
+    } catch (...) {
+        if (*options.GetLeftoverFile()) {
+            std::lock_guard<std::mutex> lock(m_leftoverMutex);
+            m_leftover = options.GetLeftoverFile();
+        }
+        throw;
     }
     ++m_written;
     keepWritten(false);

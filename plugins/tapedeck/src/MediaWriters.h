@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace Plugin {
@@ -101,6 +102,14 @@ public:
     // The images the files hold now: a video holds those of the fragments
     // written to it, so that it plays with them should it not be finished.
     virtual int64_t GetCountOfKeptImages() const { return GetCountOfAddedImages(); }
+    // The images written to the files beyond those kept that a flush to the
+    // disk did not confirm: after a failure they may be on the disk or
+    // missing (what a failed disk shows through the system's cache proves
+    // neither); 0 once the files are complete.
+    virtual int64_t GetCountOfUnconfirmedImages() const { return 0; }
+    // A partial file that a failed write began beside the recording's files
+    // and could not remove (the disk refused it); empty when none is left.
+    virtual GenICam::gcstring GetLeftoverFile() const { return GenICam::gcstring(); }
     virtual int64_t GetImageDataBytesWritten() const = 0;
     // How long the write to the disk in progress has lasted, in
     // milliseconds (0 while none is): a disk that stalls holds it.
@@ -118,8 +127,11 @@ public:
 
 // The writers of image sequences: a base name, an open flag that holds no
 // file, and the number of images added so far. An image counts as kept once
-// its name is on the disk: the folder is flushed after an image, at most
-// once a second, and at the close (which throws when the disk refuses).
+// it is on the disk with its name: the images are written without a flush
+// of their own, and their file system is flushed (syncfs) after an image,
+// at most once a second, and at the close (which throws when the disk
+// refuses), so that a crash loses at most the images of the last second,
+// none of them counted as kept.
 class CImageSequenceMediaWriter : public IMediaWriter
 {
 public:
@@ -134,15 +146,22 @@ public:
     bool CanAddWithoutConversion(const Zelto::IImage&) override { return true; }
     int64_t GetCountOfAddedImages() const override { return m_written; }
     int64_t GetCountOfKeptImages() const override { return m_kept; }
+    int64_t GetCountOfUnconfirmedImages() const override { return m_written - m_kept; }
+    GenICam::gcstring GetLeftoverFile() const override;
     int64_t GetImageDataBytesWritten() const override { return 0; }
     int64_t GetMillisecondsInDiskWrite() const override;
     using IMediaWriter::Add;
+    ~CImageSequenceMediaWriter() override;
 
 protected:
-    // After an image is written: flushes the folder, at most once a second
-    // unless `now`, and counts the images written before as kept. Throws
-    // RuntimeException when the disk refuses.
+    // After an image is written: flushes the file system of the folder, at
+    // most once a second unless `now`, and counts the images written before
+    // as kept. Throws RuntimeException when the disk refuses.
     void keepWritten(bool now);
+    // The folder, held open from Open to Close: its flush then reports
+    // every write to its disk that failed in between.
+    int folder();
+    void closeFolder();
 
     // Marks the file being written while it lives.
     class CDiskWrite
@@ -163,6 +182,9 @@ protected:
     std::atomic<int32_t> m_written{0};                              // images in files
     std::atomic<int32_t> m_kept{0};                                 // of those, with their names on the disk
     std::optional<std::chrono::steady_clock::time_point> m_flushed; // the last flush
+    int m_folder = -1;
+    mutable std::mutex m_leftoverMutex;
+    GenICam::gcstring m_leftover; // under m_leftoverMutex
     // When the write in progress began (steady clock, milliseconds); 0
     // while none is.
     std::atomic<int64_t> m_writingSince{0};
@@ -211,6 +233,7 @@ public:
     bool CanAddWithoutConversion(const Zelto::IImage& image) override;
     int64_t GetCountOfAddedImages() const override;
     int64_t GetCountOfKeptImages() const override { return m_writer->GetFramesInFile(); }
+    int64_t GetCountOfUnconfirmedImages() const override { return m_writer->GetFramesUnconfirmed(); }
     int64_t GetImageDataBytesWritten() const override;
     int64_t GetMillisecondsInDiskWrite() const override { return m_writer->GetMillisecondsInWrite(); }
 

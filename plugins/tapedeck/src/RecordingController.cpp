@@ -695,20 +695,29 @@ void CRecordingController::tellOutcome(IMediaWriter* writer, CBufferedImageSink*
                 ? tr("The recording %1 received no frames; its file could not be removed.").arg(name)
                 : tr("The recording %1 received no frames. No file was kept.").arg(name));
     } else {
-        log(summaryText(name, frames, counts));
+        log(summaryText(name, frames, writer->GetCountOfUnconfirmedImages(), counts));
     }
 }
 
-QString CRecordingController::summaryText(const QString& name, int64_t frames, const SSummaryCounts& counts)
+QString CRecordingController::unconfirmedText(int64_t unconfirmed)
 {
-    // Every frame the camera delivered is told once: in the file, dropped
-    // (never arrived, arrived incomplete, refused by the full queue),
-    // skipped by the sampling, or taken for the file but lost when the
-    // writing failed (queued, inside the encoder, in the fragment not yet
-    // written).
+    return tr("%n more were written but may be missing.", nullptr,
+              int(std::min<int64_t>(unconfirmed, int64_t(INT_MAX))));
+}
+
+QString CRecordingController::summaryText(const QString& name, int64_t frames, int64_t unconfirmedFrames,
+                                          const SSummaryCounts& counts)
+{
+    // Every frame the camera delivered is told once: in the file, written
+    // to it but not confirmed by the disk before it failed, dropped (never
+    // arrived, arrived incomplete, refused by the full queue), skipped by
+    // the sampling, or taken for the file but lost when the writing failed
+    // (queued, inside the encoder, in the fragment not yet written).
     const uint64_t kept = uint64_t(std::max<int64_t>(0, frames));
     const uint64_t accepted = counts.accepted;
-    const uint64_t lost = accepted > kept ? accepted - kept : 0;
+    const uint64_t unconfirmed =
+        std::min(uint64_t(std::max<int64_t>(0, unconfirmedFrames)), accepted > kept ? accepted - kept : 0);
+    const uint64_t lost = accepted > kept + unconfirmed ? accepted - kept - unconfirmed : 0;
     const auto count = [](uint64_t n) { return int(std::min<uint64_t>(n, uint64_t(INT_MAX))); };
     QStringList parts{tr("%n were dropped", nullptr, count(counts.dropped))};
     if (const uint64_t skipped = counts.skipped)
@@ -732,8 +741,10 @@ QString CRecordingController::summaryText(const QString& name, int64_t frames, c
     QString list = parts.takeLast();
     if (!parts.isEmpty())
         list = tr("%1 and %2").arg(parts.join(tr(", ")), list);
-    return tr("The recording %1 holds %n frames.", nullptr, count(kept)).arg(name) + QLatin1Char(' ')
-        + tr("Of the %n frames the camera delivered, %1.", nullptr, count(counts.delivered)).arg(list);
+    QString text = tr("The recording %1 holds %n frames.", nullptr, count(kept)).arg(name) + QLatin1Char(' ');
+    if (unconfirmed > 0)
+        text += unconfirmedText(int64_t(unconfirmed)) + QLatin1Char(' ');
+    return text + tr("Of the %n frames the camera delivered, %1.", nullptr, count(counts.delivered)).arg(list);
 }
 
 CDiskSpaceGuard::EState CRecordingController::diskState(const QString& baseFileName, uint64_t bytes,
@@ -804,19 +815,41 @@ QString CRecordingController::keptTextOf(IMediaWriter* writer)
     // Told from the writer thread once it has closed the writer: the files
     // hold what they will hold.
     const int64_t kept = writer->GetCountOfKeptImages();
+    // Frames the disk did not confirm before it failed are named apart:
+    // they may be on it or not.
+    const int64_t unconfirmed = writer->GetCountOfUnconfirmedImages();
+    const QString more = unconfirmed > 0 ? QLatin1Char(' ') + unconfirmedText(unconfirmed) : QString();
     const GenICam::gcstring file = writer->GetFileName();
-    if (file.empty())
-        return kept > 0
-            ? tr("The recording was stopped; the %n images written until then have been kept.", nullptr, int(kept))
-            : tr("The recording was stopped; no image had been written.");
     const QString path = QString::fromUtf8(file.c_str());
+    const bool exists = !file.empty() && QFileInfo::exists(path);
+    if (file.empty()) {
+        QString text = kept > 0
+            ? tr("The recording was stopped; the %n images written until then have been kept.", nullptr, int(kept))
+                + more
+            : unconfirmed > 0 ? tr("The recording was stopped; the %n images written could not be confirmed on the "
+                                   "disk and may be missing.",
+                                   nullptr, int(unconfirmed))
+                              : tr("The recording was stopped; no image had been written.");
+        // A partial image that the disk did not let go stays hidden in the
+        // folder: the user is told where.
+        const GenICam::gcstring leftover = writer->GetLeftoverFile();
+        if (!leftover.empty())
+            text += QLatin1Char(' ')
+                + tr("The partial file %1 of the image being written could not be removed from the disk.")
+                      .arg(QDir::toNativeSeparators(QString::fromUtf8(leftover.c_str())));
+        return text;
+    }
+    if (kept == 0 && unconfirmed > 0 && exists)
+        return tr("The recording was stopped; the %n frames written could not be confirmed on the disk and may be "
+                  "missing.",
+                  nullptr, int(unconfirmed));
     const QString name = QDir::toNativeSeparators(path);
-    const bool exists = QFileInfo::exists(path);
     if (kept > 0 && exists)
         return tr("The recording was stopped; its file %1 keeps the %n frames written until then and plays with "
                   "them.",
                   nullptr, int(kept))
-            .arg(name);
+                   .arg(name)
+            + more;
     if (exists)
         return tr("The recording was stopped; no frame had been written to its file %1, which could not be removed.")
             .arg(name);

@@ -185,7 +185,11 @@ private:
     void tellOutcomeOnceFinished(bool warn);
     // The summary of a finished recording that holds frames: what it holds
     // and what became of the other frames the camera delivered.
-    static QString summaryText(const QString& name, int64_t frames, const SSummaryCounts& counts);
+    static QString summaryText(const QString& name, int64_t frames, int64_t unconfirmedFrames,
+                               const SSummaryCounts& counts);
+    // Says how many frames were written beyond those kept that the disk
+    // did not confirm.
+    static QString unconfirmedText(int64_t unconfirmed);
     // Logs what the files of a finished writer hold (a file without a
     // frame is removed), with the counts.
     static void tellOutcome(IMediaWriter* writer, CBufferedImageSink* sink, const QString& baseFileName,

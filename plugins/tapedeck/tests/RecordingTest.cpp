@@ -22,8 +22,10 @@
 #include <gtest/gtest.h>
 #include <tiffio.h>
 
+#include <atomic>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -132,7 +134,8 @@ public:
 struct SSummary
 {
     int held = -1, delivered = -1, dropped = 0, skipped = 0, lost = 0;
-    QString lostWhen; // "the disk failed", ...
+    int unconfirmed = 0; // written, but not confirmed by the disk before it failed
+    QString lostWhen;    // "the disk failed", ...
 };
 
 SSummary summaryOf(const CLogCollector& log)
@@ -142,21 +145,23 @@ SSummary summaryOf(const CLogCollector& log)
     if (lines.size() != 1)
         return summary;
     const QRegularExpression whole(
-        QStringLiteral("holds (\\d+) frames?\\. Of the (\\d+) frames? the camera delivered, (.*)\\.$"));
+        QStringLiteral("holds (\\d+) frames?\\.(?: (\\d+) more (?:was|were) written but may be missing\\.)? Of the "
+                       "(\\d+) frames? the camera delivered, (.*)\\.$"));
     const QRegularExpressionMatch match = whole.match(lines.first());
     if (!match.hasMatch())
         return summary;
     summary.held = match.captured(1).toInt();
-    summary.delivered = match.captured(2).toInt();
+    summary.unconfirmed = match.captured(2).toInt();
+    summary.delivered = match.captured(3).toInt();
     const auto part = [&](const char* what) {
         const QRegularExpression one(QStringLiteral("(\\d+) (?:was|were) %1").arg(QLatin1String(what)));
-        const QRegularExpressionMatch found = one.match(match.captured(3));
+        const QRegularExpressionMatch found = one.match(match.captured(4));
         return found.hasMatch() ? found.captured(1).toInt() : 0;
     };
     summary.dropped = part("dropped");
     summary.skipped = part("skipped by the chosen sampling");
     summary.lost = part("lost when");
-    summary.lostWhen = QRegularExpression(QStringLiteral("lost when (.*)$")).match(match.captured(3)).captured(1);
+    summary.lostWhen = QRegularExpression(QStringLiteral("lost when (.*)$")).match(match.captured(4)).captured(1);
     return summary;
 }
 
@@ -516,18 +521,20 @@ TEST(Recording, ADiskFilledByAnotherWriterLeavesAPlayableMp4)
     QString message;
     int fed = 0;
     {
+        auto* writer = new CVideoMediaWriterAdapter(25.0, Zelto::PixelType_Mono8, 320, 240, 100);
         CRecordingController controller(options(disk + QStringLiteral("/videos"), EOutputType::Video, 1000),
-                                        everyFrame(),
-                                        new CVideoMediaWriterAdapter(25.0, Zelto::PixelType_Mono8, 320, 240, 100));
+                                        everyFrame(), writer);
         QSignalSpy failures(&controller, &CRecordingController::recordingFailure);
         controller.StartRecording(QStringLiteral("Small disk"));
         ASSERT_EQ(controller.GetState(), ERecordingState::Started);
-        feed(*camera, controller, 100);
-        fed += 100;
-        ASSERT_TRUE(waitFor([&] {
-            controller.UpdateStatistics();
-            return controller.GetStatistics().imagesWritten == 100;
-        }));
+        // Frames until the file holds fragments (each about a second of
+        // writing).
+        for (int i = 0; i < 1000 && writer->GetCountOfKeptImages() < 50; ++i) {
+            feed(*camera, controller, 10);
+            fed += 10;
+            ASSERT_TRUE(waitFor([&] { return writer->GetCountOfAddedImages() == fed; }));
+        }
+        ASSERT_GE(writer->GetCountOfKeptImages(), 50);
 
         // Another program writes until nothing is left.
         std::thread filler([&] {
@@ -561,7 +568,7 @@ TEST(Recording, ADiskFilledByAnotherWriterLeavesAPlayableMp4)
     EXPECT_EQ(summary.held, frames);
     EXPECT_GT(summary.lost, 0);
     EXPECT_EQ(summary.lostWhen, QStringLiteral("the disk was full"));
-    EXPECT_EQ(summary.delivered, summary.held + summary.dropped + summary.skipped + summary.lost)
+    EXPECT_EQ(summary.delivered, summary.held + summary.unconfirmed + summary.dropped + summary.skipped + summary.lost)
         << log.matching(QStringLiteral("holds")).join(QLatin1Char('\n')).toStdString();
     QFile::remove(disk + QStringLiteral("/other-program.bin"));
 }
@@ -591,6 +598,7 @@ TEST(Recording, ADiskThatTurnsReadOnlyHalfWayLeavesAPlayableMp4WithTheFramesWrit
     QString file;
     QString message;
     int64_t kept = 0;
+    int64_t unconfirmed = 0; // written, but the disk did not confirm them before it failed
     int fed = 0;
     int shown = -1; // the status bar's count after the failure
     {
@@ -599,10 +607,14 @@ TEST(Recording, ADiskThatTurnsReadOnlyHalfWayLeavesAPlayableMp4WithTheFramesWrit
         controller.StartRecording(QStringLiteral("Read-only"));
         ASSERT_EQ(controller.GetState(), ERecordingState::Started);
         file = controller.baseFileName() + QStringLiteral(".mp4");
-        feed(*camera, controller, 100);
-        fed += 100;
-        ASSERT_TRUE(waitFor([&] { return writer->GetCountOfAddedImages() == 100; }));
-        ASSERT_GT(writer->GetCountOfKeptImages(), 0);
+        // Frames until the file holds fragments (each about a second of
+        // writing).
+        for (int i = 0; i < 1000 && writer->GetCountOfKeptImages() < 50; ++i) {
+            feed(*camera, controller, 10);
+            fed += 10;
+            ASSERT_TRUE(waitFor([&] { return writer->GetCountOfAddedImages() == fed; }));
+        }
+        ASSERT_GE(writer->GetCountOfKeptImages(), 50);
         // The writer waits for frames: the status bar shows what the file
         // holds, not what went into the encoder.
         RecordingStatusBar* bar = controller.getRecordingStatusBar();
@@ -624,10 +636,15 @@ TEST(Recording, ADiskThatTurnsReadOnlyHalfWayLeavesAPlayableMp4WithTheFramesWrit
         ASSERT_EQ(failures.count(), 1);
         message = failures.at(0).at(0).toString();
         kept = writer->GetCountOfKeptImages();
+        unconfirmed = writer->GetCountOfUnconfirmedImages();
         controller.shutDown(true);
         shown = bar->recordedText().section(QLatin1Char(' '), 3, 3).toInt();
     }
     EXPECT_GE(kept, 50) << "the frames of the fragments written before the failure";
+    if (unconfirmed > 0) {
+        EXPECT_TRUE(message.contains(QStringLiteral(" %1 more were written but may be missing.").arg(unconfirmed)))
+            << message.toStdString();
+    }
     EXPECT_TRUE(message.startsWith(QStringLiteral("The disk of the folder %1 is read-only. ").arg(folder)))
         << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("The recording was stopped; its file %1 keeps the %2 frames written "
@@ -636,10 +653,12 @@ TEST(Recording, ADiskThatTurnsReadOnlyHalfWayLeavesAPlayableMp4WithTheFramesWrit
                                      .arg(kept)))
         << message.toStdString();
     ASSERT_TRUE(QFileInfo::exists(file)) << "the recording is kept under its name: " << file.toStdString();
-    // A fragment the system took but the disk did not confirm may be in
-    // the file as the system shows it; it is not counted.
+    // A fragment the system took but the disk did not confirm is cut back
+    // out of the file where the disk takes that; otherwise it may be in the
+    // file, counted apart.
     const QList<double> times = frameTimes(file);
     EXPECT_GE(times.size(), kept);
+    EXPECT_LE(times.size(), kept + unconfirmed);
     for (int i = 1; i < times.size(); ++i)
         EXPECT_GT(times.at(i), times.at(i - 1)) << "frame " << i << " in its place";
     EXPECT_EQ(decodeErrors(file), QString());
@@ -650,7 +669,8 @@ TEST(Recording, ADiskThatTurnsReadOnlyHalfWayLeavesAPlayableMp4WithTheFramesWrit
     EXPECT_LE(shown, kept);
     const SSummary summary = summaryOf(log);
     EXPECT_EQ(summary.held, kept);
-    EXPECT_EQ(summary.delivered, summary.held + summary.dropped + summary.skipped + summary.lost)
+    EXPECT_EQ(summary.unconfirmed, unconfirmed);
+    EXPECT_EQ(summary.delivered, summary.held + summary.unconfirmed + summary.dropped + summary.skipped + summary.lost)
         << log.matching(QStringLiteral("holds")).join(QLatin1Char('\n')).toStdString();
     EXPECT_GT(summary.lost, 0) << "the frames of the fragment the disk refused";
     EXPECT_EQ(summary.lostWhen, QStringLiteral("the disk failed"));
@@ -671,15 +691,21 @@ TEST(Recording, ADiskThatTurnsReadOnlyHalfWayLeavesAPlayableMp4WithTheFramesWrit
     ASSERT_TRUE(QFileInfo::exists(onDisk)) << "the file's name is on the disk";
     const int framesOnDisk = framesInVideo(onDisk);
     EXPECT_GE(framesOnDisk, kept) << "the frames counted are on the disk";
+    EXPECT_LE(framesOnDisk, kept + unconfirmed) << "beyond those, only the frames named as not confirmed";
+    if (unconfirmed == 0) {
+        EXPECT_EQ(framesOnDisk, kept) << "the file was cut back to what the disk confirmed";
+    }
     EXPECT_GE(framesOnDisk, shown);
     EXPECT_EQ(decodeErrors(onDisk), QString());
 }
 
-// The same for a TIFF sequence (a disk of its own that turns read-only):
-// every image the status bar, the message and the summary count has its
-// file on the disk as the next mount finds it, whole; the images written
-// but not yet on the disk when it failed count as lost, and the summary
-// adds up.
+// The same for a TIFF sequence (a disk of its own that turns read-only
+// while images are being written): every image the status bar, the message
+// and the summary count has its file on the disk as the next mount finds
+// it, whole; the images written but not confirmed on the disk when it
+// failed are named apart (the disk holds some of them, or all, or none),
+// and the summary adds up. A partial image the disk does not let go is
+// named in the message.
 TEST(Recording, ADiskThatTurnsReadOnlyKeepsEveryImageOfTheSequenceItCounts)
 {
     const QString disk = QString::fromLocal8Bit(qgetenv("ZS_FAILING_DISK"));
@@ -692,7 +718,7 @@ TEST(Recording, ADiskThatTurnsReadOnlyKeepsEveryImageOfTheSequenceItCounts)
     auto* writer = new CTiffMediaWriter;
     const QString folder = disk + QStringLiteral("/images");
     QString base, message;
-    int64_t kept = 0;
+    int64_t kept = 0, unconfirmed = 0, written = 0;
     int shown = -1;
     {
         CRecordingController controller(options(folder, EOutputType::ImageSequence, 1000), everyFrame(), writer);
@@ -709,11 +735,10 @@ TEST(Recording, ADiskThatTurnsReadOnlyKeepsEveryImageOfTheSequenceItCounts)
             waitFor([&] { return writer->GetCountOfAddedImages() == fed; }, 5000);
         }
         ASSERT_GE(writer->GetCountOfKeptImages(), 2);
-        feed(*camera, controller, 5);
-        fed += 5;
-        ASSERT_TRUE(waitFor([&] { return writer->GetCountOfAddedImages() == fed; }));
         RecordingStatusBar* bar = controller.getRecordingStatusBar();
         ASSERT_TRUE(bar);
+        // The disk fails while the writer works through a queue of images.
+        feed(*camera, controller, 200);
 
         QFile error(trigger);
         ASSERT_TRUE(error.open(QIODevice::WriteOnly)) << trigger.toStdString();
@@ -726,18 +751,31 @@ TEST(Recording, ADiskThatTurnsReadOnlyKeepsEveryImageOfTheSequenceItCounts)
         ASSERT_EQ(failures.count(), 1);
         message = failures.at(0).at(0).toString();
         kept = writer->GetCountOfKeptImages();
+        unconfirmed = writer->GetCountOfUnconfirmedImages();
+        written = writer->GetCountOfAddedImages();
         controller.shutDown(true);
         shown = bar->recordedText().section(QLatin1Char(' '), 3, 3).toInt();
     }
     EXPECT_GT(kept, 0);
     EXPECT_LE(shown, kept);
+    EXPECT_EQ(kept + unconfirmed, written);
     EXPECT_TRUE(message.startsWith(QStringLiteral("The disk of the folder %1 is read-only. ").arg(folder)))
         << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("the %1 images written until then have been kept.").arg(kept)))
         << message.toStdString();
+    if (unconfirmed > 0) {
+        EXPECT_TRUE(message.contains(QStringLiteral(" %1 more were written but may be missing.").arg(unconfirmed)))
+            << message.toStdString();
+    }
+    // A partial image left in the folder (the disk refused its removal) is
+    // named in the message.
+    for (const QString& hidden : QDir(folder).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden))
+        EXPECT_TRUE(message.contains(QDir(folder).filePath(hidden)))
+            << hidden.toStdString() << " is left, not named: " << message.toStdString();
     const SSummary summary = summaryOf(log);
     EXPECT_EQ(summary.held, kept);
-    EXPECT_EQ(summary.delivered, summary.held + summary.dropped + summary.skipped + summary.lost)
+    EXPECT_EQ(summary.unconfirmed, unconfirmed);
+    EXPECT_EQ(summary.delivered, summary.held + summary.unconfirmed + summary.dropped + summary.skipped + summary.lost)
         << log.matching(QStringLiteral("holds")).join(QLatin1Char('\n')).toStdString();
 
     const CRecoveredDisk recovered(image, disk);
@@ -760,6 +798,86 @@ TEST(Recording, ADiskThatTurnsReadOnlyKeepsEveryImageOfTheSequenceItCounts)
             whole = whole && TIFFReadScanline(tiff, row.data(), y) == 1;
         EXPECT_TRUE(whole);
         TIFFClose(tiff);
+    }
+    // Beyond them, at most the images written but not confirmed.
+    const QFileInfo recoveredBase(recovered.pathOf(base));
+    const int onDisk = QDir(recoveredBase.absolutePath())
+                           .entryList({recoveredBase.fileName() + QStringLiteral("_*.tiff")}, QDir::Files)
+                           .size();
+    EXPECT_GE(onDisk, kept);
+    EXPECT_LE(onDisk, kept + unconfirmed);
+}
+
+// What a power cut leaves while a recording runs: a copy of its disk's
+// image taken while frames are still being written (a disk of its own,
+// ZS_FAILING_DISK, that never fails), its journal recovered, holds every
+// frame the status bar counted before the copy began, whole: a TIFF
+// sequence and a video.
+TEST(Recording, ACopyOfTheDiskTakenWhileRecordingHoldsWhatTheStatusBarCounted)
+{
+    const QString disk = QString::fromLocal8Bit(qgetenv("ZS_FAILING_DISK"));
+    const QString image = QString::fromLocal8Bit(qgetenv("ZS_FAILING_DISK_IMAGE"));
+    if (disk.isEmpty() || image.isEmpty())
+        GTEST_SKIP()
+            << "runs as Recording.DiskCopiedWhileRecording, on a loop-mounted file system of its own (as root)";
+    if (run(QStringLiteral("ffprobe"), {QStringLiteral("-version")}).isEmpty())
+        GTEST_SKIP() << "ffprobe is not installed";
+    auto camera = openCamera("Mono8", 320, 240);
+    for (const bool video : {false, true}) {
+        SCOPED_TRACE(video ? "video" : "images");
+        IMediaWriter* writer = video
+            ? static_cast<IMediaWriter*>(new CVideoMediaWriterAdapter(25.0, Zelto::PixelType_Mono8, 320, 240, 85))
+            : new CTiffMediaWriter;
+        const QString folder = disk + (video ? QStringLiteral("/video") : QStringLiteral("/images"));
+        CRecordingController controller(options(folder, video ? EOutputType::Video : EOutputType::ImageSequence, 1000),
+                                        everyFrame(), writer);
+        controller.StartRecording(QStringLiteral("Copied"));
+        ASSERT_EQ(controller.GetState(), ERecordingState::Started);
+        RecordingStatusBar* bar = controller.getRecordingStatusBar();
+        ASSERT_TRUE(bar);
+        const auto counted = [&] { return bar->recordedText().section(QLatin1Char(' '), 3, 3).toInt(); };
+        // Frames until the status bar counts some of them in the files.
+        int fed = 0;
+        for (int i = 0; i < 1000 && counted() == 0; ++i) {
+            feed(*camera, controller, 10);
+            fed += 10;
+            ASSERT_TRUE(waitFor([&] { return writer->GetCountOfAddedImages() == fed; }));
+            waitFor([&] { return counted() > 0; }, 200);
+        }
+        const int said = counted();
+        ASSERT_GT(said, 0);
+        // The copy is taken while the camera's frames keep coming.
+        std::unique_ptr<CRecoveredDisk> recovered;
+        std::atomic<bool> copied{false};
+        std::thread copier([&] {
+            recovered = std::make_unique<CRecoveredDisk>(image, disk);
+            copied = true;
+        });
+        while (!copied)
+            feed(*camera, controller, 5);
+        copier.join();
+        const QString base = controller.baseFileName();
+        ASSERT_TRUE(stopped(controller));
+        controller.shutDown();
+        ASSERT_EQ(recovered->error(), QString());
+        if (video) {
+            const QString onDisk = recovered->pathOf(base + QStringLiteral(".mp4"));
+            EXPECT_GE(framesInVideo(onDisk), said) << onDisk.toStdString();
+            EXPECT_EQ(decodeErrors(onDisk), QString());
+            continue;
+        }
+        for (int n = 1; n <= said; ++n) {
+            const QString name = recovered->pathOf(base) + QStringLiteral("_%1.tiff").arg(n);
+            SCOPED_TRACE(name.toStdString());
+            TIFF* tiff = TIFFOpen(name.toLocal8Bit().constData(), "r");
+            ASSERT_TRUE(tiff) << "the image is on the disk";
+            std::vector<uint8_t> row(size_t(TIFFScanlineSize(tiff)));
+            bool whole = true;
+            for (uint32_t y = 0; y < 240; ++y)
+                whole = whole && TIFFReadScanline(tiff, row.data(), y) == 1;
+            EXPECT_TRUE(whole);
+            TIFFClose(tiff);
+        }
     }
 }
 
@@ -885,7 +1003,8 @@ TEST(Recording, AWriterThatCannotKeepUpIsToldOnceWhateverItWrites)
         EXPECT_EQ(log.matching(QStringLiteral("does not answer")).size(), 0);
         const SSummary summary = summaryOf(log);
         EXPECT_GE(summary.dropped, 2 * CRecordingController::SlowWriterDrops);
-        EXPECT_EQ(summary.delivered, summary.held + summary.dropped + summary.skipped + summary.lost)
+        EXPECT_EQ(summary.delivered,
+                  summary.held + summary.unconfirmed + summary.dropped + summary.skipped + summary.lost)
             << log.matching(QStringLiteral("holds")).join(QLatin1Char('\n')).toStdString();
     }
 }
@@ -1112,7 +1231,7 @@ TEST(Recording, AnImageSizeChangeEndsTheVideoAndSaysSo)
     EXPECT_EQ(summary.held, 1);
     EXPECT_EQ(summary.lost, 1);
     EXPECT_EQ(summary.lostWhen, QStringLiteral("the recording failed"));
-    EXPECT_EQ(summary.delivered, summary.held + summary.dropped + summary.skipped + summary.lost)
+    EXPECT_EQ(summary.delivered, summary.held + summary.unconfirmed + summary.dropped + summary.skipped + summary.lost)
         << log.matching(QString()).join(QLatin1Char('\n')).toStdString();
     if (!run(QStringLiteral("ffprobe"), {QStringLiteral("-version")}).isEmpty()) {
         EXPECT_EQ(framesInVideo(file), 1);
@@ -1301,7 +1420,8 @@ TEST(Recording, EveryFrameIsCountedOnceWhateverTheCamerasFrameIdsDo)
         EXPECT_EQ(summary.delivered, c.delivered)
             << log.matching(QStringLiteral("holds")).join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(summary.dropped, c.dropped);
-        EXPECT_EQ(summary.delivered, summary.held + summary.dropped + summary.skipped + summary.lost);
+        EXPECT_EQ(summary.delivered,
+                  summary.held + summary.unconfirmed + summary.dropped + summary.skipped + summary.lost);
     }
 }
 
@@ -1561,7 +1681,8 @@ TEST(Recording, DisksThatCannotTakeTheRecordingAreNamedAndLeaveNoEmptyFile)
             EXPECT_EQ(summary.held, c.written);
             EXPECT_GE(summary.lost, 1);
             EXPECT_EQ(summary.lostWhen, QStringLiteral("the disk failed"));
-            EXPECT_EQ(summary.delivered, summary.held + summary.dropped + summary.skipped + summary.lost);
+            EXPECT_EQ(summary.delivered,
+                      summary.held + summary.unconfirmed + summary.dropped + summary.skipped + summary.lost);
         }
     }
 }

@@ -179,6 +179,7 @@ struct SRecording
     {
         for (int i = 0; i < n; ++i)
             emit status->cameraImageGrabbed(info, frame);
+        fed += n;
     }
     // The recording writes an MP4 video of the camera's frames into the
     // folder; its writer is known once it started.
@@ -198,8 +199,44 @@ struct SRecording
     std::unique_ptr<CTapedeckService> service;
     QSharedPointer<CRecordingOptions> options;
     Zelto::CGrabResultPtr frame;
+    int fed = 0; // the frames the camera delivered
     std::atomic<CVideoMediaWriterAdapter*> videoWriter{nullptr};
 };
+
+// Hands the recording frames, ten at a time once the writer has taken the
+// ones before, until its file holds some (a video's fragment is written
+// after about a second of writing); false when it never does.
+bool framesUntilKept(SRecording& r, IMediaWriter& writer)
+{
+    int fed = 0;
+    for (int round = 0; round < 1000 && writer.GetCountOfKeptImages() == 0; ++round) {
+        r.frames(10);
+        fed += 10;
+        if (!waitFor([&] { return writer.GetCountOfAddedImages() == fed; }))
+            return false;
+    }
+    return writer.GetCountOfKeptImages() > 0;
+}
+
+// After its disk froze: frames until the writer is held in a write to the
+// disk (its next fragment) with frames queued behind it.
+bool framesUntilStalled(SRecording& r, IMediaWriter& writer)
+{
+    const auto left = [&] {
+        const CRecordingController* c = r.service->controllerOf(r.info);
+        return c ? c->framesLeft() : 0;
+    };
+    for (int round = 0; round < 1000; ++round) {
+        r.frames(10);
+        if (!waitFor([&] { return left() == 0 || writer.GetMillisecondsInDiskWrite() > 0; }))
+            return false;
+        if (writer.GetMillisecondsInDiskWrite() > 0) {
+            r.frames(10);
+            return waitFor([&] { return left() > 0; });
+        }
+    }
+    return false;
+}
 
 // Holds every write to a file system until it is let go (as a stalled disk
 // does), by freezing it; let go at the end, and after a minute at the
@@ -583,8 +620,9 @@ TEST(RecordingService, QuittingWhileTheDiskStallsIsBoundedAndLeavesAPlayableMp4)
         r.service->setFinishMilliseconds(300);
         ASSERT_TRUE(r.start());
         ASSERT_TRUE(writer.load());
-        r.frames(60);
-        ASSERT_TRUE(waitFor([&] { return writer.load()->GetCountOfAddedImages() == 60; }));
+        // Frames until the file holds some (a fragment is written after
+        // about a second of writing).
+        ASSERT_TRUE(framesUntilKept(r, *writer.load()));
         // The writer waits for frames now: what the file holds stays.
         const int64_t kept = writer.load()->GetCountOfKeptImages();
         ASSERT_GT(kept, 0);
@@ -595,11 +633,7 @@ TEST(RecordingService, QuittingWhileTheDiskStallsIsBoundedAndLeavesAPlayableMp4)
         CFrozenDisk frozen(folder);
         ASSERT_TRUE(frozen.frozen());
         if (queued) {
-            r.frames(200); // the writer stalls on the next fragment
-            ASSERT_TRUE(waitFor([&] {
-                const CRecordingController* c = r.service->controllerOf(r.info);
-                return c && c->framesLeft() > 0;
-            }));
+            ASSERT_TRUE(framesUntilStalled(r, *writer.load())); // the writer stalls on its next fragment
         }
         CEventLoopLateness lateness;
         QElapsedTimer quitting;
@@ -643,18 +677,18 @@ TEST(RecordingService, QuittingWhileTheDiskStallsIsBoundedAndLeavesAPlayableMp4)
         ASSERT_TRUE(waitFor([&] { return log.matching(QStringLiteral(" the camera delivered, ")).size() == 1; }));
         const QString summary = log.matching(QStringLiteral(" the camera delivered, ")).first();
         const QRegularExpressionMatch counts =
-            QRegularExpression(
-                QStringLiteral("holds (\\d+) frames?\\. Of the (\\d+) frames? the camera delivered, (.*)\\.$"))
+            QRegularExpression(QStringLiteral("holds (\\d+) frames?\\.(?: (\\d+) more (?:was|were) written but may be "
+                                              "missing\\.)? Of the (\\d+) frames? the camera delivered, (.*)\\.$"))
                 .match(summary);
         ASSERT_TRUE(counts.hasMatch()) << summary.toStdString();
         EXPECT_EQ(counts.captured(1).toInt(), framesInVideo(file)) << summary.toStdString();
         // Those the camera delivered after the freeze too.
-        EXPECT_EQ(counts.captured(2).toInt(), queued ? 260 : 60) << summary.toStdString();
-        int told = counts.captured(1).toInt();
-        auto parts = QRegularExpression(QStringLiteral("(\\d+) (?:was|were) ")).globalMatch(counts.captured(3));
+        EXPECT_EQ(counts.captured(3).toInt(), r.fed) << summary.toStdString();
+        int told = counts.captured(1).toInt() + counts.captured(2).toInt();
+        auto parts = QRegularExpression(QStringLiteral("(\\d+) (?:was|were) ")).globalMatch(counts.captured(4));
         while (parts.hasNext())
             told += parts.next().captured(1).toInt();
-        EXPECT_EQ(told, counts.captured(2).toInt()) << summary.toStdString();
+        EXPECT_EQ(told, counts.captured(3).toInt()) << summary.toStdString();
         // Once finished, the file takes the disk its length needs: the room
         // it held ahead is given back.
         const auto allocated = [&] {
@@ -689,19 +723,14 @@ TEST(RecordingService, ADiskThatStallsAndFailsAfterTheViewerQuitIsToldTrue)
     std::atomic<CVideoMediaWriterAdapter*>& writer = r.videoWriter;
     r.service->setFinishMilliseconds(300);
     ASSERT_TRUE(r.start());
-    r.frames(60);
-    ASSERT_TRUE(waitFor([&] { return writer.load()->GetCountOfAddedImages() == 60; }));
+    ASSERT_TRUE(framesUntilKept(r, *writer.load()));
     const int64_t kept = writer.load()->GetCountOfKeptImages();
     ASSERT_GT(kept, 0);
     const QString file = QDir(folder).filePath(QDir(folder).entryList(QDir::Files).value(0));
 
     CFrozenDisk frozen(folder);
     ASSERT_TRUE(frozen.frozen());
-    r.frames(200); // the writer stalls on the next fragment
-    ASSERT_TRUE(waitFor([&] {
-        const CRecordingController* c = r.service->controllerOf(r.info);
-        return c && c->framesLeft() > 0;
-    }));
+    ASSERT_TRUE(framesUntilStalled(r, *writer.load())); // the writer stalls on its next fragment
     r.service.reset();
     ASSERT_EQ(log.matching(QStringLiteral("could not be finished: a write to its disk has not returned. It holds %1 "
                                           "frames so far")
@@ -719,22 +748,25 @@ TEST(RecordingService, ADiskThatStallsAndFailsAfterTheViewerQuitIsToldTrue)
     ASSERT_TRUE(waitFor([&] { return log.matching(QStringLiteral(" the camera delivered, ")).size() == 1; }));
     const QString summary = log.matching(QStringLiteral(" the camera delivered, ")).first();
     const QRegularExpressionMatch counts =
-        QRegularExpression(
-            QStringLiteral("holds (\\d+) frames?\\. Of the (\\d+) frames? the camera delivered, (.*)\\.$"))
+        QRegularExpression(QStringLiteral("holds (\\d+) frames?\\.(?: (\\d+) more (?:was|were) written but may be "
+                                          "missing\\.)? Of the (\\d+) frames? the camera delivered, (.*)\\.$"))
             .match(summary);
     ASSERT_TRUE(counts.hasMatch()) << summary.toStdString();
     EXPECT_EQ(counts.captured(1).toInt(), kept) << summary.toStdString();
-    EXPECT_EQ(counts.captured(2).toInt(), 260) << "the frames delivered after the freeze are named too";
-    EXPECT_EQ(framesInVideo(file), kept) << "the file plays with the frames the summary counts";
+    EXPECT_EQ(counts.captured(3).toInt(), r.fed) << "the frames delivered after the freeze are named too";
+    // Frames written but not confirmed before the disk failed may be in
+    // the file too.
+    EXPECT_GE(framesInVideo(file), kept) << "the file plays with the frames the summary counts";
+    EXPECT_LE(framesInVideo(file), kept + counts.captured(2).toInt());
     const QRegularExpressionMatch lost =
-        QRegularExpression(QStringLiteral("(\\d+) (?:was|were) lost when the disk failed$")).match(counts.captured(3));
+        QRegularExpression(QStringLiteral("(\\d+) (?:was|were) lost when the disk failed$")).match(counts.captured(4));
     ASSERT_TRUE(lost.hasMatch()) << summary.toStdString();
     EXPECT_GT(lost.captured(1).toInt(), 0);
-    int told = counts.captured(1).toInt();
-    auto parts = QRegularExpression(QStringLiteral("(\\d+) (?:was|were) ")).globalMatch(counts.captured(3));
+    int told = counts.captured(1).toInt() + counts.captured(2).toInt();
+    auto parts = QRegularExpression(QStringLiteral("(\\d+) (?:was|were) ")).globalMatch(counts.captured(4));
     while (parts.hasNext())
         told += parts.next().captured(1).toInt();
-    EXPECT_EQ(told, counts.captured(2).toInt()) << summary.toStdString();
+    EXPECT_EQ(told, counts.captured(3).toInt()) << summary.toStdString();
 }
 
 // A write fails and the disk then stalls (a disk of its own,

@@ -4,6 +4,13 @@
 <context>
     <name>Plugin::Tapedeck::Internal::CRecordingController</name>
     <message numerus="yes">
+        <source>%n more were written but may be missing.</source>
+        <translation>
+            <numerusform>%n more was written but may be missing.</numerusform>
+            <numerusform>%n more were written but may be missing.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n were dropped</source>
         <translation>
             <numerusform>%n was dropped</numerusform>
@@ -78,6 +85,20 @@
         <translation>
             <numerusform>The recording was stopped; its file %1 keeps the %n frame written until then and plays with it.</numerusform>
             <numerusform>The recording was stopped; its file %1 keeps the %n frames written until then and plays with them.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The recording was stopped; the %n frames written could not be confirmed on the disk and may be missing.</source>
+        <translation>
+            <numerusform>The recording was stopped; the %n frame written could not be confirmed on the disk and may be missing.</numerusform>
+            <numerusform>The recording was stopped; the %n frames written could not be confirmed on the disk and may be missing.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The recording was stopped; the %n images written could not be confirmed on the disk and may be missing.</source>
+        <translation>
+            <numerusform>The recording was stopped; the %n image written could not be confirmed on the disk and may be missing.</numerusform>
+            <numerusform>The recording was stopped; the %n images written could not be confirmed on the disk and may be missing.</numerusform>
         </translation>
     </message>
     <message numerus="yes">

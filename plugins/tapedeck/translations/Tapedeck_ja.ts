@@ -124,6 +124,12 @@
         <translation>%1、%2</translation>
     </message>
     <message numerus="yes">
+        <source>%n more were written but may be missing.</source>
+        <translation>
+            <numerusform>ほかに %n フレームが書き込まれましたが、失われている可能性があります。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n were dropped</source>
         <translation>
             <numerusform>%n フレームが破棄</numerusform>
@@ -227,6 +233,10 @@ Try another codec or change the pixel format or image size.</source>
         <source>The output folder %1 could not be created.</source>
         <translation>出力フォルダー %1 を作成できませんでした。</translation>
     </message>
+    <message>
+        <source>The partial file %1 of the image being written could not be removed from the disk.</source>
+        <translation>書き込み中だった画像の不完全なファイル %1 をディスクから削除できませんでした。</translation>
+    </message>
     <message numerus="yes">
         <source>The recording %1 could not be finished: a write to its disk has not returned. It holds %n frames so far. The file is closed once the write returns.</source>
         <translation>
@@ -280,6 +290,18 @@ Try another codec or change the pixel format or image size.</source>
     <message>
         <source>The recording was stopped; no image had been written.</source>
         <translation>録画を停止しました。画像は書き込まれていません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The recording was stopped; the %n frames written could not be confirmed on the disk and may be missing.</source>
+        <translation>
+            <numerusform>録画を停止しました。書き込まれた %n フレームはディスク上で確認できず、失われている可能性があります。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The recording was stopped; the %n images written could not be confirmed on the disk and may be missing.</source>
+        <translation>
+            <numerusform>録画を停止しました。書き込まれた %n 枚の画像はディスク上で確認できず、失われている可能性があります。</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>The recording was stopped; the %n images written until then have been kept.</source>

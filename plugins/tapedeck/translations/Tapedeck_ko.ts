@@ -124,6 +124,12 @@
         <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
+        <source>%n more were written but may be missing.</source>
+        <translation>
+            <numerusform>그 밖에 %n개가 기록되었지만 누락되었을 수 있습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n were dropped</source>
         <translation>
             <numerusform>%n개 누락</numerusform>
@@ -227,6 +233,10 @@ Try another codec or change the pixel format or image size.</source>
         <source>The output folder %1 could not be created.</source>
         <translation>출력 폴더 %1을(를) 만들 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The partial file %1 of the image being written could not be removed from the disk.</source>
+        <translation>기록 중이던 이미지의 불완전한 파일 %1을(를) 디스크에서 삭제할 수 없었습니다.</translation>
+    </message>
     <message numerus="yes">
         <source>The recording %1 could not be finished: a write to its disk has not returned. It holds %n frames so far. The file is closed once the write returns.</source>
         <translation>
@@ -280,6 +290,18 @@ Try another codec or change the pixel format or image size.</source>
     <message>
         <source>The recording was stopped; no image had been written.</source>
         <translation>녹화가 중지되었습니다. 기록된 이미지가 없습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The recording was stopped; the %n frames written could not be confirmed on the disk and may be missing.</source>
+        <translation>
+            <numerusform>녹화가 중지되었습니다. 기록된 %n개 프레임을 디스크에서 확인할 수 없어 누락되었을 수 있습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The recording was stopped; the %n images written could not be confirmed on the disk and may be missing.</source>
+        <translation>
+            <numerusform>녹화가 중지되었습니다. 기록된 %n개 이미지를 디스크에서 확인할 수 없어 누락되었을 수 있습니다.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>The recording was stopped; the %n images written until then have been kept.</source>

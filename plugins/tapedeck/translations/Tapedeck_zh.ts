@@ -124,6 +124,12 @@
         <translation>%1，%2</translation>
     </message>
     <message numerus="yes">
+        <source>%n more were written but may be missing.</source>
+        <translation>
+            <numerusform>另有 %n 帧已写入，但可能缺失。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n were dropped</source>
         <translation>
             <numerusform>%n 帧被丢弃</numerusform>
@@ -227,6 +233,10 @@ Try another codec or change the pixel format or image size.</source>
         <source>The output folder %1 could not be created.</source>
         <translation>无法创建输出文件夹 %1。</translation>
     </message>
+    <message>
+        <source>The partial file %1 of the image being written could not be removed from the disk.</source>
+        <translation>正在写入的图像的不完整文件 %1 无法从磁盘删除。</translation>
+    </message>
     <message numerus="yes">
         <source>The recording %1 could not be finished: a write to its disk has not returned. It holds %n frames so far. The file is closed once the write returns.</source>
         <translation>
@@ -280,6 +290,18 @@ Try another codec or change the pixel format or image size.</source>
     <message>
         <source>The recording was stopped; no image had been written.</source>
         <translation>录制已停止；尚未写入任何图像。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The recording was stopped; the %n frames written could not be confirmed on the disk and may be missing.</source>
+        <translation>
+            <numerusform>录制已停止；写入的 %n 帧无法在磁盘上确认，可能缺失。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The recording was stopped; the %n images written could not be confirmed on the disk and may be missing.</source>
+        <translation>
+            <numerusform>录制已停止；写入的 %n 幅图像无法在磁盘上确认，可能缺失。</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>The recording was stopped; the %n images written until then have been kept.</source>

@@ -86,7 +86,7 @@ CAtomicFile::CAtomicFile(const std::string& target, EMode mode) : m_target(targe
 {
     if (target.empty())
         ThrowInvalidArgument("The file name is empty.");
-    std::string folder;
+    std::string& folder = m_folderPath;
     split(followLinks(target), folder, m_base);
     if (m_base.empty())
         ThrowInvalidArgument("The file name '" + target + "' names a folder.");
@@ -157,11 +157,21 @@ void CAtomicFile::commit()
 {
     if (m_fd < 0)
         ThrowRuntime("The file '" + m_target + "' was already closed.");
+    // Without a flush of its own the file's writing to the disk is begun
+    // here, before its name is given: a file system that orders its data
+    // before its names (ext4) then never shows the name without the bytes,
+    // and the caller's flush finds little left to write.
+    const auto flushed = [this](int fd) {
+        if (m_flush)
+            return ::fsync(fd) == 0;
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); // a write error shows itself at the flush
+        return true;
+    };
     if (m_inPlace) {
         const int fd = m_fd;
         m_fd = -1;
         m_inPlace = false; // written: it stays whatever follows
-        const bool synced = ::fsync(fd) == 0;
+        const bool synced = flushed(fd);
         const std::string why = reason();
         if (::close(fd) != 0 || !synced)
             ThrowRuntime("Cannot write the file '" + m_target + "': " + (synced ? reason() : why) + ".");
@@ -172,22 +182,32 @@ void CAtomicFile::commit()
     struct stat existing;
     const mode_t mode = ::fstatat(m_folder, m_base.c_str(), &existing, 0) == 0 ? (existing.st_mode & 07777)
                                                                                : (0666 & ~GenApi::CurrentUmask());
-    if (::fchmod(m_fd, mode) != 0 || ::fsync(m_fd) != 0)
+    if (::fchmod(m_fd, mode) != 0 || !flushed(m_fd))
         ThrowRuntime("Cannot write the file '" + m_target + "': " + reason() + ".");
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0) {
         const std::string why = reason();
-        ::unlinkat(m_folder, m_temp.c_str(), 0);
-        m_temp.clear();
+        removeTemp();
         ThrowRuntime("Cannot write the file '" + m_target + "': " + why + ".");
     }
     if (::renameat(m_folder, m_temp.c_str(), m_folder, m_base.c_str()) != 0) {
         const std::string why = reason();
-        ::unlinkat(m_folder, m_temp.c_str(), 0);
-        m_temp.clear();
+        removeTemp();
         ThrowRuntime("Cannot write the file '" + m_target + "': " + why + ".");
     }
+    m_temp.clear();
+}
+
+void CAtomicFile::remove(const std::string& name)
+{
+    if (::unlinkat(m_folder, name.c_str(), 0) != 0 && errno != ENOENT)
+        m_leftover = m_folderPath + name;
+}
+
+void CAtomicFile::removeTemp()
+{
+    remove(m_temp);
     m_temp.clear();
 }
 
@@ -198,13 +218,11 @@ void CAtomicFile::discard()
         m_fd = -1;
     }
     if (m_inPlace) {
-        ::unlinkat(m_folder, m_base.c_str(), 0);
+        remove(m_base);
         m_inPlace = false;
     }
-    if (!m_temp.empty()) {
-        ::unlinkat(m_folder, m_temp.c_str(), 0);
-        m_temp.clear();
-    }
+    if (!m_temp.empty())
+        removeTemp();
 }
 
 bool CAtomicFile::keep()
@@ -220,9 +238,10 @@ bool CAtomicFile::keep()
     if (m_temp.empty())
         return false;
     const bool renamed = ::renameat(m_folder, m_temp.c_str(), m_folder, m_base.c_str()) == 0;
-    if (!renamed)
-        ::unlinkat(m_folder, m_temp.c_str(), 0);
-    m_temp.clear();
+    if (renamed)
+        m_temp.clear();
+    else
+        removeTemp();
     return renamed;
 }
 

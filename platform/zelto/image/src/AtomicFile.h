@@ -46,11 +46,21 @@ public:
 
     // Writes all bytes or throws.
     void write(const void* data, size_t size);
-    // Flushes to disk, gives the file the usual permissions and renames it
-    // over the target. After a failure the target is unchanged.
+    // Whether commit waits until the file is on the disk (the default).
+    // Without, commit only starts writing it to the disk: a writer of many
+    // files makes them durable together with one flush of their file
+    // system, and counts them as kept only then.
+    void setFlush(bool flush) { m_flush = flush; }
+    // Flushes to disk (see setFlush), gives the file the usual permissions
+    // and renames it over the target. After a failure the target is
+    // unchanged.
     void commit();
     // Drops the temporary file, or the file written in place.
     void discard();
+    // The path of a file begun for the target that a failure left behind,
+    // as the disk refused its removal (a disk turned read-only); empty
+    // when none is left.
+    const std::string& leftover() const { return m_leftover; }
     // Ends the writing of a file that could not be completed and keeps what
     // it holds: a file written in place stays under its name as it is; a
     // temporary file is renamed over the target if the folder still allows
@@ -62,12 +72,20 @@ public:
     int syncFolder() const;
 
 private:
+    // Removes the file of that name in the folder; remembers it as left
+    // over when the disk refuses.
+    void remove(const std::string& name);
+    void removeTemp();
+
     std::string m_target;
+    std::string m_folderPath; // as the file is created there, with the slash
+    std::string m_leftover;
     std::string m_base; // the name in the folder, links followed
     std::string m_temp; // the temporary name in the folder
     int m_folder = -1;
     int m_fd = -1;
     bool m_inPlace = false;
+    bool m_flush = true;
 };
 
 } // namespace Internal

@@ -1173,10 +1173,36 @@ void loadStaged(IReusableImage& image, const std::string& name, Decode&& decode)
 
 } // namespace
 
+namespace {
+
+// Writes the file through a temporary one beside it and renames it over the
+// target, flushed as the options ask; a partial file that the disk does not
+// let go is named in the options.
+template <typename Write>
+void saveAtomically(const char* fileName, CImagePersistenceOptions* options, std::string* leftover, Write&& write)
+{
+    CAtomicFile file(fileName);
+    file.setFlush(!options || options->GetFlushEachFile());
+    try {
+        write(file);
+        file.commit();
+    } catch (...) {
+        file.discard();
+        if (leftover)
+            *leftover = file.leftover();
+        throw;
+    }
+}
+
+} // namespace
+
 void CImagePersistence::Save(EImageFileFormat format, const char* fileName, const void* buffer, size_t bufferSize,
                              EPixelType pixelType, uint32_t width, uint32_t height, size_t paddingX,
-                             EImageOrientation orientation, CImagePersistenceOptions*)
+                             EImageOrientation orientation, CImagePersistenceOptions* options)
 {
+    std::string* leftover = options ? &options->m_leftoverFile : nullptr;
+    if (leftover)
+        leftover->clear();
     if (!fileName || !*fileName)
         ThrowInvalidArgument("The file name is empty.");
     if (format != ImageFileFormat_Bmp && format != ImageFileFormat_Tiff && format != ImageFileFormat_Png
@@ -1189,26 +1215,25 @@ void CImagePersistence::Save(EImageFileFormat format, const char* fileName, cons
                                  + "); there is nothing to save.");
         const Layout layout = ComputeLayout(pixelType, width, height, paddingX);
         CheckBuffer(layout, buffer, bufferSize, "image buffer");
-        CAtomicFile file(fileName);
-        file.write(buffer, std::min(layout.fullSize, bufferSize));
-        file.commit();
+        saveAtomically(fileName, options, leftover,
+                       [&](CAtomicFile& file) { file.write(buffer, std::min(layout.fullSize, bufferSize)); });
         return;
     }
     // Check and convert before the file exists, so a refused image creates nothing.
     const Prepared image = prepare(format, buffer, bufferSize, pixelType, width, height, paddingX, orientation);
-    CAtomicFile file(fileName);
-    switch (format) {
-    case ImageFileFormat_Bmp:
-        saveBmp(file, image, width, height);
-        break;
-    case ImageFileFormat_Tiff:
-        saveTiff(file, image, width, height);
-        break;
-    default:
-        savePng(file, image, width, height);
-        break;
-    }
-    file.commit();
+    saveAtomically(fileName, options, leftover, [&](CAtomicFile& file) {
+        switch (format) {
+        case ImageFileFormat_Bmp:
+            saveBmp(file, image, width, height);
+            break;
+        case ImageFileFormat_Tiff:
+            saveTiff(file, image, width, height);
+            break;
+        default:
+            savePng(file, image, width, height);
+            break;
+        }
+    });
 }
 
 void CImagePersistence::Save(EImageFileFormat format, const char* fileName, const IImage& image,

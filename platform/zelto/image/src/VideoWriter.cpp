@@ -179,7 +179,8 @@ public:
     // the file or not in it.
     std::vector<uint8_t> pending;
     int64_t fragmentPackets = 0; // in the muxer, not yet in the file
-    std::chrono::steady_clock::time_point fragmentStart;
+    // When the last fragment was written (or the file begun).
+    std::chrono::steady_clock::time_point lastFragmentEnd;
     // Room for the fragment and for the end of the file is held in the file
     // beyond what is written (allocated, not part of its length), so that a
     // disk that another program fills cannot cut a fragment.
@@ -192,6 +193,9 @@ public:
 
     std::atomic<int64_t> frameCount{0};
     std::atomic<int64_t> framesInFile{0};
+    // Written to the file, but their flush failed and they could not be
+    // cut back out: they may be on the disk or not.
+    std::atomic<int64_t> framesUnconfirmed{0};
     std::atomic<int64_t> bytesWritten{0}; // bytes in the file; only the writing thread changes it
     // When the write to the disk in progress began (steady clock,
     // milliseconds); 0 while none is.
@@ -260,22 +264,44 @@ public:
                 pending.clear();
                 // A write that stopped part-way is taken back, where the
                 // disk still allows it.
-                if (left != total && ::ftruncate(file->fd(), bytesWritten) == 0)
-                    ::lseek(file->fd(), bytesWritten, SEEK_SET);
+                if (left != total)
+                    unconfirmed(bytesWritten);
                 fail("Cannot write the video file: " + why + ".");
             }
             p += n;
             left -= size_t(n);
         }
+        const int64_t confirmed = bytesWritten;
         bytesWritten += int64_t(pending.size());
         pending.clear();
         // The fragment's frames count as in the file once the disk holds
         // them: until then they are only in the system's cache, which a
         // disk that fails (or a power cut) never writes. A flush that fails
         // leaves them out, and ends the writing.
-        if (const int error = SyncData(file->fd()))
+        if (const int error = SyncData(file->fd())) {
+            unconfirmed(confirmed);
             fail(std::string("Cannot write the video file: ") + std::strerror(error) + ".");
+        }
         framesInFile += fragmentPackets;
+        fragmentPackets = 0;
+        lastFragmentEnd = std::chrono::steady_clock::now();
+    }
+
+    // After the flush of the fragment that followed the confirmed bytes
+    // failed (or its write stopped part-way): what the file shows beyond
+    // them proves nothing either way, so it is cut back to them where the
+    // disk still takes that. Unless the cut reached the disk (its flush
+    // succeeded), the fragment's frames may be on the disk or not: they are
+    // neither counted nor lost.
+    void unconfirmed(int64_t confirmed)
+    {
+        const bool cut = ::ftruncate(file->fd(), confirmed) == 0;
+        if (cut) {
+            bytesWritten = confirmed;
+            ::lseek(file->fd(), confirmed, SEEK_SET);
+        }
+        if (!cut || SyncData(file->fd()) != 0)
+            framesUnconfirmed += fragmentPackets;
         fragmentPackets = 0;
     }
 
@@ -394,9 +420,13 @@ public:
     // Writes the held packet (in the encoder's time base) into the current
     // fragment. The last one lasts until the end of the video: the file's
     // length is the decoding time of its last packet, counted from the
-    // first, plus its duration. A fragment ends before a key frame and
-    // after a second of writing, so that little is lost should the disk
-    // fail.
+    // first, plus its duration.
+    // A fragment ends at the first key frame after about a second of
+    // writing, or after two seconds where key frames come less often, so
+    // that little is lost should the disk fail, and each costs one flush to
+    // the disk: the flushes stay about one a second whatever the camera's
+    // and the playback's rates (at a playback rate of 1 fps every frame is
+    // a key frame).
     void writeHeld(bool last)
     {
         if (!held->data)
@@ -408,7 +438,15 @@ public:
             av_packet_unref(held);
             return;
         }
-        if ((held->flags & AV_PKT_FLAG_KEY) && fragmentPackets > 0)
+        // Fragments hold whole groups of frames from a key frame where key
+        // frames come within a second or two (a fragment that begins
+        // between key frames can be read wrong by players).
+        // Players misread fragments of many thousand tiny frames (a camera
+        // that sends the same picture): a fragment holds at most 1024 from
+        // a key frame, and 2048 in all.
+        const auto since = std::chrono::steady_clock::now() - lastFragmentEnd;
+        if ((held->flags & AV_PKT_FLAG_KEY) && fragmentPackets > 0
+            && (since >= std::chrono::seconds(1) || fragmentPackets >= 1024))
             writeFragment();
         av_packet_rescale_ts(held, codec->time_base, stream->time_base);
         held->stream_index = stream->index;
@@ -416,9 +454,10 @@ public:
         av_packet_unref(held);
         if (result < 0)
             fail("Cannot write the video file: " + avError(result) + ".");
-        if (fragmentPackets++ == 0)
-            fragmentStart = std::chrono::steady_clock::now();
-        if (!last && std::chrono::steady_clock::now() - fragmentStart >= std::chrono::seconds(1))
+        ++fragmentPackets;
+        if (!last
+            && (std::chrono::steady_clock::now() - lastFragmentEnd >= std::chrono::seconds(2)
+                || fragmentPackets >= 2048))
             writeFragment();
     }
 
@@ -570,6 +609,7 @@ void CVideoWriter::Open(const char* fileName)
     d->reservedEnd = 0;
     d->pending.clear();
     d->fragmentPackets = 0;
+    d->framesUnconfirmed = 0;
     d->nextPts = 0;
     d->shift = 0;
     d->frameCount = 0;
@@ -683,6 +723,7 @@ void CVideoWriter::Open(const char* fileName)
     // disk that fails leaves no file whatever its fragments hold.
     if (const int error = d->file->syncFolder())
         failOpen("Cannot write the video file '" + std::string(fileName) + "': " + std::strerror(error) + ".");
+    d->lastFragmentEnd = std::chrono::steady_clock::now();
 }
 
 bool CVideoWriter::IsOpen() const { return d->format != nullptr; }
@@ -723,10 +764,13 @@ void CVideoWriter::Close()
         return;
     }
     // The fragments written stay and play; a file without a frame goes.
-    if (d->framesInFile > 0)
+    if (d->framesInFile > 0) {
         file->keep();
-    else
+    } else {
         file->discard();
+        if (file->leftover().empty())
+            d->framesUnconfirmed = 0; // gone with the file
+    }
     ThrowRuntime(error);
 }
 
@@ -822,6 +866,8 @@ bool CVideoWriter::CanAddWithoutConversion(const IImage& image) const
 int64_t CVideoWriter::GetFrameCount() const { return d->frameCount; }
 
 int64_t CVideoWriter::GetFramesInFile() const { return d->framesInFile; }
+
+int64_t CVideoWriter::GetFramesUnconfirmed() const { return d->framesUnconfirmed; }
 
 int64_t CVideoWriter::GetBytesWritten() const { return d->bytesWritten; }
 

@@ -9,13 +9,26 @@
 #include <tiffio.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace Zelto;
+
+// The flushes of whole files to the disk that the saves ask the system
+// for, counted.
+std::atomic<int> g_fileFlushes{0};
+
+extern "C" int fsync(int fd)
+{
+    ++g_fileFlushes;
+    return int(::syscall(SYS_fsync, fd));
+}
 
 namespace {
 
@@ -258,6 +271,37 @@ TEST(Persistence, FilesSayTheirDepthAndResolution)
         EXPECT_EQ(unit, RESUNIT_INCH);
         TIFFClose(tiff);
     }
+}
+
+// A saved image is on the disk when Save returns; a writer of many files
+// that flushes them together (an image sequence) asks Save not to, and
+// gets the same file.
+TEST(Persistence, ASaveFlushesItsFileUnlessTheOptionsLeaveThatToTheCaller)
+{
+    TempDir dir;
+    CZeltoImage image(PixelType_Mono8, 64, 48);
+    for (size_t i = 0; i < image.GetImageSize(); ++i)
+        static_cast<uint8_t*>(image.GetBuffer())[i] = uint8_t(i * 7);
+    for (const EImageFileFormat format : {ImageFileFormat_Tiff, ImageFileFormat_Png, ImageFileFormat_Raw}) {
+        SCOPED_TRACE(int(format));
+        const std::string flushed = dir.file("flushed-" + std::to_string(int(format)));
+        const std::string unflushed = dir.file("unflushed-" + std::to_string(int(format)));
+        int before = g_fileFlushes;
+        CImagePersistence::Save(format, flushed.c_str(), image);
+        EXPECT_EQ(g_fileFlushes - before, 1);
+        CImagePersistenceOptions options;
+        options.SetFlushEachFile(false);
+        before = g_fileFlushes;
+        CImagePersistence::Save(format, unflushed.c_str(), image, &options);
+        EXPECT_EQ(g_fileFlushes - before, 0);
+        EXPECT_STREQ(options.GetLeftoverFile(), "");
+        std::ifstream a(flushed, std::ios::binary), b(unflushed, std::ios::binary);
+        const std::string first((std::istreambuf_iterator<char>(a)), std::istreambuf_iterator<char>());
+        const std::string second((std::istreambuf_iterator<char>(b)), std::istreambuf_iterator<char>());
+        EXPECT_FALSE(first.empty());
+        EXPECT_EQ(first, second);
+    }
+    EXPECT_EQ(dir.files().size(), 6u) << "no temporary file is left";
 }
 
 TEST(Persistence, RawWritesTheExactBytes)

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -17,6 +19,8 @@
 #include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <vector>
 
 extern "C" {
@@ -26,6 +30,24 @@ extern "C" {
 }
 
 using namespace Zelto;
+
+// The flush of a file's data to the disk as the writer asks the system for
+// it, counted, and made to fail (EIO) for the next so many calls where a
+// test asks (-1: every call), as a disk that fails does.
+std::atomic<int> g_failFlushes{0};
+std::atomic<int> g_flushes{0};
+
+extern "C" int fdatasync(int fd)
+{
+    ++g_flushes;
+    for (int left = g_failFlushes.load(); left != 0;) {
+        if (left < 0 || g_failFlushes.compare_exchange_weak(left, left - 1)) {
+            errno = EIO;
+            return -1;
+        }
+    }
+    return int(::syscall(SYS_fdatasync, fd));
+}
 
 namespace {
 
@@ -186,7 +208,7 @@ CZeltoImage flatFrame(uint8_t level, uint32_t width, uint32_t height)
 
 } // namespace
 
-TEST(VideoWriter, HundredFramesAtTwentyFiveFps)
+TEST(VideoWriter, FramesAtTwentyFiveFpsPlayWhileTheFileIsWrittenAndOnceClosed)
 {
     if (!haveFfprobe())
         GTEST_SKIP() << "ffprobe is not installed";
@@ -198,29 +220,35 @@ TEST(VideoWriter, HundredFramesAtTwentyFiveFps)
     writer.Open(name.c_str());
     EXPECT_TRUE(writer.IsOpen());
     EXPECT_TRUE(writer.CanAddWithoutConversion(PixelType_BGRa8, 64, 48, 0, ImageOrientation_TopDown));
-    for (int i = 0; i < 100; ++i)
-        writer.Add(frame(i, PixelType_BGRa8, 64, 48));
+    // Frames until the first fragment is in the file (about a second of
+    // writing), and 100 more.
+    int added = 0;
+    for (; writer.GetFramesInFile() == 0 && added < 10000000; ++added)
+        writer.Add(frame(added, PixelType_BGRa8, 64, 48));
+    const int total = added + 100;
+    for (; added < total; ++added)
+        writer.Add(frame(added, PixelType_BGRa8, 64, 48));
     // The file is there under its name while it is written, and plays with
     // the frames of the fragments written so far.
     EXPECT_GT(fileSize(name), 0);
     EXPECT_GT(writer.GetFramesInFile(), 0);
-    EXPECT_LT(writer.GetFramesInFile(), 100);
+    EXPECT_LT(writer.GetFramesInFile(), total);
     EXPECT_EQ(fileSize(name), writer.GetBytesWritten());
     const std::string partial = probe(name);
     EXPECT_NE(partial.find("nb_read_frames=" + std::to_string(writer.GetFramesInFile())), std::string::npos) << partial;
     writer.Close();
-    EXPECT_EQ(writer.GetFramesInFile(), 100);
+    EXPECT_EQ(writer.GetFramesInFile(), total);
     EXPECT_FALSE(writer.IsOpen());
-    EXPECT_EQ(writer.GetFrameCount(), 100);
+    EXPECT_EQ(writer.GetFrameCount(), total);
     EXPECT_EQ(writer.GetBytesWritten(), fileSize(name));
     GenApi::CIntegerPtr frames(writer.GetNodeMap().GetNode("FrameCount"));
     GenApi::CIntegerPtr bytes(writer.GetNodeMap().GetNode("BytesWritten"));
     ASSERT_TRUE(frames && bytes);
     EXPECT_TRUE(GenApi::IsReadable(frames));
-    EXPECT_EQ(frames->GetValue(), 100);
+    EXPECT_EQ(frames->GetValue(), total);
     EXPECT_EQ(bytes->GetValue(), fileSize(name));
     const std::string info = probe(name);
-    EXPECT_NE(info.find("nb_read_frames=100"), std::string::npos) << info;
+    EXPECT_NE(info.find("nb_read_frames=" + std::to_string(total)), std::string::npos) << info;
     EXPECT_NE(info.find("r_frame_rate=25/1"), std::string::npos) << info;
     EXPECT_NE(info.find("width=64"), std::string::npos) << info;
     EXPECT_EQ(dir.files().size(), 1u);
@@ -497,8 +525,8 @@ TEST(VideoWriter, AClosedFileKeepsNoRoomBeyondItsLength)
     const struct
     {
         int frames;
-        bool failing; // the writes fail once the file holds frames
-    } cases[] = {{2, false}, {50, false}, {400, false}, {400, true}};
+        bool failing;                                                      // the writes fail once the file holds frames
+    } cases[] = {{2, false}, {50, false}, {400, false}, {10000000, true}}; // failing: until a write fails
     for (const auto& c : cases) {
         const std::string name = dir.file("v" + std::to_string(c.frames) + (c.failing ? "-failing" : "") + ".mp4");
         SCOPED_TRACE(name);
@@ -520,11 +548,15 @@ TEST(VideoWriter, AClosedFileKeepsNoRoomBeyondItsLength)
             } catch (const GenICam::RuntimeException&) {
                 failed = true;
             }
-            // The end of the file: its last fragment and its index.
+            // The end of the file: its last fragment and its index (a
+            // write that failed holds the room of its fragment until the
+            // close).
             const int64_t end = (256 << 10) + 64 * (writer.GetFrameCount() + 64);
-            ASSERT_LE(allocated(name), fileSize(name) + end + slack)
-                << "frame " << i << ": " << fileSize(name) << " bytes long take " << allocated(name)
-                << " bytes of the disk while open";
+            if (!failed) {
+                ASSERT_LE(allocated(name), fileSize(name) + end + slack)
+                    << "frame " << i << ": " << fileSize(name) << " bytes long take " << allocated(name)
+                    << " bytes of the disk while open";
+            }
         }
         if (failed)
             EXPECT_THROW(writer.Close(), GenICam::RuntimeException);
@@ -538,6 +570,103 @@ TEST(VideoWriter, AClosedFileKeepsNoRoomBeyondItsLength)
         EXPECT_EQ(fileSize(name), writer.GetBytesWritten());
         EXPECT_LE(allocated(name), fileSize(name) + slack)
             << fileSize(name) << " bytes long take " << allocated(name) << " bytes of the disk";
+    }
+}
+
+// A fragment is written (and flushed) after about a second of writing,
+// whatever the playback rate: at 1 fps every frame is a key frame, and a
+// fragment before each would cost a flush per frame.
+TEST(VideoWriter, AFragmentHoldsAboutASecondOfFramesWhateverThePlaybackRate)
+{
+    TempDir dir;
+    for (const double rate : {1.0, 25.0}) {
+        SCOPED_TRACE(rate);
+        const std::string name = dir.file("rate" + std::to_string(int(rate)) + ".mp4");
+        CVideoWriter writer;
+        writer.SetParameter(64, 48, PixelType_Mono8, rate, 85);
+        writer.Open(name.c_str());
+        const int flushes = g_flushes;
+        int added = 0;
+        for (; writer.GetFramesInFile() == 0 && added < 10000000; ++added)
+            writer.Add(frame(added, PixelType_Mono8, 64, 48));
+        EXPECT_EQ(g_flushes - flushes, 1) << "one fragment, one flush";
+        // Frames come far faster than a second each (thousands a second):
+        // the fragment holds more than two key-frame intervals.
+        EXPECT_GT(writer.GetFramesInFile(), int64_t(2 * rate)) << added << " frames added";
+        writer.Close();
+        EXPECT_EQ(writer.GetFramesInFile(), added);
+    }
+}
+
+// A camera that sends the same picture again and again gives the encoder
+// thousands of tiny frames a second; the video plays every one of them
+// (players misread a fragment of many thousand such frames).
+TEST(VideoWriter, OnePictureRepeatedThousandsOfTimesPlaysEveryFrame)
+{
+    if (!haveFfprobe())
+        GTEST_SKIP() << "ffprobe is not installed";
+    TempDir dir;
+    const std::string name = dir.file("same.mp4");
+    CVideoWriter writer;
+    writer.SetParameter(64, 48, PixelType_Mono8, 25.0, 85);
+    writer.Open(name.c_str());
+    const CZeltoImage same = frame(1, PixelType_Mono8, 64, 48);
+    for (int i = 0; i < 8000; ++i)
+        writer.Add(same);
+    writer.Close();
+    const std::string info = probe(name);
+    EXPECT_NE(info.find("nb_read_frames=8000\n"), std::string::npos) << info;
+}
+
+// A fragment whose flush fails may be on the disk or not: the file is cut
+// back to the fragments the disk confirmed, and where the cut does not
+// reach the disk either (its flush fails too) the fragment's frames are
+// told apart as written but not confirmed. The file plays with the frames
+// it says it holds.
+TEST(VideoWriter, AFragmentWhoseFlushFailsIsCutBackOutWhereTheDiskTakesIt)
+{
+    if (!haveFfprobe())
+        GTEST_SKIP() << "ffprobe is not installed";
+    TempDir dir;
+    const struct
+    {
+        const char* name;
+        int failingFlushes; // -1: the cut's own flush fails too
+    } cases[] = {{"cut.mp4", 1}, {"cut-unconfirmed.mp4", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = dir.file(c.name);
+        CVideoWriter writer;
+        writer.SetParameter(64, 48, PixelType_Mono8, 1.0, 85);
+        writer.Open(name.c_str());
+        int added = 0;
+        for (; writer.GetFramesInFile() == 0 && added < 10000000; ++added)
+            writer.Add(frame(added, PixelType_Mono8, 64, 48));
+        const int64_t kept = writer.GetFramesInFile();
+        const int64_t confirmedBytes = writer.GetBytesWritten();
+        g_failFlushes = c.failingFlushes;
+        bool failed = false;
+        for (int i = 0; i < 10000000 && !failed; ++i) {
+            try {
+                writer.Add(frame(added++, PixelType_Mono8, 64, 48));
+            } catch (const GenICam::RuntimeException& e) {
+                failed = true;
+                EXPECT_NE(std::string(e.GetDescription()).find("Input/output error"), std::string::npos)
+                    << e.GetDescription();
+            }
+        }
+        g_failFlushes = 0;
+        ASSERT_TRUE(failed);
+        EXPECT_EQ(writer.GetFramesInFile(), kept);
+        EXPECT_EQ(fileSize(name), confirmedBytes) << "cut back to the confirmed fragments";
+        EXPECT_EQ(writer.GetBytesWritten(), confirmedBytes);
+        if (c.failingFlushes > 0)
+            EXPECT_EQ(writer.GetFramesUnconfirmed(), 0);
+        else
+            EXPECT_GT(writer.GetFramesUnconfirmed(), 0);
+        EXPECT_THROW(writer.Close(), GenICam::RuntimeException);
+        const std::string info = probe(name);
+        EXPECT_NE(info.find("nb_read_frames=" + std::to_string(kept) + "\n"), std::string::npos) << info;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <Zelto/Image.h>
 
+#include <string>
+
 namespace Zelto {
 
 enum EImageFileFormat : int32_t
@@ -13,9 +15,32 @@ enum EImageFileFormat : int32_t
     ImageFileFormat_Raw = 4,
 };
 
-// Options of a save; no option is defined yet, callers pass null.
+class CImagePersistence;
+
+// Options of a save; a save without them (null) flushes its file.
 class ZELTOIMAGE_EXPORT CImagePersistenceOptions
-{};
+{
+public:
+    // Whether Save returns only once the file is on the disk (the default),
+    // so that it survives a power cut from then on. A writer of many files
+    // (an image sequence) clears it and makes them durable together, with
+    // one flush of their file system (syncfs) for all the files written
+    // since the last: Save then begins writing the file to the disk and
+    // returns. A file named after a crash still holds all its bytes where
+    // the file system writes data before names (ext4's default); it counts
+    // as kept only once the caller's flush succeeded.
+    void SetFlushEachFile(bool flush) { m_flushEachFile = flush; }
+    bool GetFlushEachFile() const { return m_flushEachFile; }
+    // After a Save that failed: the partial file it had begun beside the
+    // target (a hidden temporary file) when the disk refused its removal,
+    // as a disk turned read-only does; empty when nothing was left.
+    const char* GetLeftoverFile() const { return m_leftoverFile.c_str(); }
+
+private:
+    friend class CImagePersistence;
+    bool m_flushEachFile = true;
+    std::string m_leftoverFile;
+};
 
 // Writes and reads image files.
 //

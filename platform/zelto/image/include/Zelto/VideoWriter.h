@@ -21,9 +21,12 @@ namespace Zelto {
 // that play once written (a fragmented MP4 with its index of fragments at
 // the end): a file whose disk fails part-way (turns read-only, stalls, is
 // full) plays with the frames of the fragments written before, without any
-// further write. A fragment is written after about a second of frames or
-// before a key frame, and flushed to the disk at once: its frames count as
-// in the file (GetFramesInFile) only once the disk holds them. A file of
+// further write. A fragment is written at the first key frame after about
+// a second of writing (after two seconds where key frames come less often),
+// whatever the playback rate, and flushed to the disk at once: its frames count as
+// in the file (GetFramesInFile) only once the disk holds them. A fragment
+// whose flush fails is cut back out of the file where the disk still takes
+// that; otherwise its frames stay unconfirmed (GetFramesUnconfirmed). A file of
 // that name that exists already is written under a temporary name and
 // replaced at the close: by the complete file, or, after a failure, by the
 // fragments written before it, when the folder still takes the rename. A
@@ -93,6 +96,10 @@ public:
     // and bytes written to it.
     int64_t GetFrameCount() const;
     int64_t GetFramesInFile() const;
+    // Frames written to the file beyond those in it whose flush to the disk
+    // failed and that could not be cut back out: the file may hold them on
+    // the disk or not.
+    int64_t GetFramesUnconfirmed() const;
     int64_t GetBytesWritten() const;
     // How long the write to the disk in progress has lasted (milliseconds;
     // 0 while none is): a disk that stalls keeps a write from returning.
