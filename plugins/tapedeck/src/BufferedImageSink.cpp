@@ -253,15 +253,27 @@ void CBufferedImageSink::run()
     bool hasText = false;
     for (;;) {
         SFrame frame;
+        // No image came for a second while the writer holds images that
+        // wait for its next flush: they are flushed now (a disk write like
+        // an image's, failing as one).
+        bool confirm = false;
         {
             QMutexLocker lock(&m_mutex);
-            while (m_queue.empty() && !m_stop && !m_finishing)
-                m_wake.wait(&m_mutex);
-            if (m_stop || m_queue.empty())
-                break;
-            frame = std::move(m_queue.front());
-            m_queue.pop_front();
-            --m_queuedCount;
+            while (m_queue.empty() && !m_stop && !m_finishing) {
+                if (!m_writer->HasWritesToConfirm()) {
+                    m_wake.wait(&m_mutex);
+                } else if (!m_wake.wait(&m_mutex, 1000)) {
+                    confirm = m_queue.empty() && !m_stop && !m_finishing;
+                    break;
+                }
+            }
+            if (!confirm) {
+                if (m_stop || m_queue.empty())
+                    break;
+                frame = std::move(m_queue.front());
+                m_queue.pop_front();
+                --m_queuedCount;
+            }
             m_writing = true;
         }
         // A failure is told once the frame is let go and the writer closed,
@@ -269,7 +281,9 @@ void CBufferedImageSink::run()
         // the file as it stays.
         failed = EFailure::Write;
         try {
-            if (frame.grabResult.IsValid()) {
+            if (confirm) {
+                m_writer->ConfirmWritten();
+            } else if (frame.grabResult.IsValid()) {
                 Zelto::CZeltoImage attached;
                 attached.AttachGrabResultBuffer(frame.grabResult);
                 m_writer->Add(attached, frame.frameIndex);

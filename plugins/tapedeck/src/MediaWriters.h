@@ -107,6 +107,14 @@ public:
     // missing (what a failed disk shows through the system's cache proves
     // neither); 0 once the files are complete.
     virtual int64_t GetCountOfUnconfirmedImages() const { return 0; }
+    // True while images are written that wait for the writer's next flush
+    // to the disk (made with a later image, at most once a second): the
+    // thread that feeds the writer, finding no image to write for a second,
+    // calls ConfirmWritten, so that a burst of images that then stops is on
+    // the disk, and counted kept, a second after its last image.
+    virtual bool HasWritesToConfirm() const { return false; }
+    // Flushes what is written; throws as Add does when the disk refuses.
+    virtual void ConfirmWritten() {}
     // A partial file that a failed write began beside the recording's files
     // and could not remove (the disk refused it); empty when none is left.
     virtual GenICam::gcstring GetLeftoverFile() const { return GenICam::gcstring(); }
@@ -147,6 +155,8 @@ public:
     int64_t GetCountOfAddedImages() const override { return m_written; }
     int64_t GetCountOfKeptImages() const override { return m_kept; }
     int64_t GetCountOfUnconfirmedImages() const override { return m_written - m_kept; }
+    bool HasWritesToConfirm() const override { return m_open && m_written != m_kept; }
+    void ConfirmWritten() override { keepWritten(true); }
     GenICam::gcstring GetLeftoverFile() const override;
     int64_t GetImageDataBytesWritten() const override { return 0; }
     int64_t GetMillisecondsInDiskWrite() const override;

@@ -920,6 +920,28 @@ TEST(Recording, TiffSequenceHoldsEveryFrameWithItsPixels)
     }
 }
 
+// The images of a sequence are flushed to the disk together, at most once a
+// second: a burst of images that then stops (a triggered camera) is
+// flushed and counted kept a second after its last image, not left for the
+// next image or the stop.
+TEST(Recording, ABurstOfImagesIsOnTheDiskASecondAfterItsLast)
+{
+    QTemporaryDir dir;
+    auto camera = openCamera("Mono8", 80, 60);
+    auto* writer = new CTiffMediaWriter;
+    CRecordingController controller(options(dir.path(), EOutputType::ImageSequence), everyFrame(), writer);
+    controller.StartRecording(QStringLiteral("B"));
+    feed(*camera, controller, 6);
+    ASSERT_TRUE(waitFor([&] { return writer->GetCountOfAddedImages() == 6; }));
+    EXPECT_TRUE(waitFor([&] { return writer->GetCountOfKeptImages() == 6; }))
+        << writer->GetCountOfKeptImages() << " of 6 images kept while no image came";
+    EXPECT_EQ(controller.GetState(), ERecordingState::Started);
+    EXPECT_EQ(writer->GetCountOfUnconfirmedImages(), 0);
+    ASSERT_TRUE(stopped(controller));
+    controller.shutDown();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 6);
+}
+
 TEST(Recording, ASlowWriterDropsAndCountsFramesAndStoppingDrainsTheQueue)
 {
     QTemporaryDir dir;
