@@ -65,9 +65,9 @@ RecordingStatusBar::RecordingStatusBar(QWidget* parent) : QStatusBar(parent)
     m_skippedLabel = createLabel(m_skippedTemplate.arg(999), centred, 120, true);
     m_stateLabel = createStateLabel(QString(), Qt::AlignLeft | Qt::AlignVCenter);
     const QList<std::pair<QLabel*, QString>> shortSamples{{m_recordedLabel, m_recordedShort.arg(999)},
-                                                           {m_bufferLabel, m_bufferShort.arg(100)},
-                                                           {m_droppedLabel, m_droppedShort.arg(999)},
-                                                           {m_skippedLabel, m_skippedShort.arg(999)}};
+                                                          {m_bufferLabel, m_bufferShort.arg(100)},
+                                                          {m_droppedLabel, m_droppedShort.arg(999)},
+                                                          {m_skippedLabel, m_skippedShort.arg(999)}};
     for (const auto& sample : shortSamples) {
         m_roomyLong.insert(sample.first, sample.first->minimumWidth());
         sample.first->setText(sample.second);
@@ -133,8 +133,8 @@ void RecordingStatusBar::update(StatusInfo* info)
     // (frames are dropped when either is full). No capacity, no usage
     // (rather than a division by zero).
     m_usage = info->bufferUsage >= 0 ? qBound(0.0, info->bufferUsage, 1.0) * 100.0
-        : info->bufferCapacity                  ? double(info->queuedImages) / double(info->bufferCapacity) * 100.0
-                                                : 0.0;
+        : info->bufferCapacity       ? double(info->queuedImages) / double(info->bufferCapacity) * 100.0
+                                     : 0.0;
     m_dropped = info->droppedFrames;
     m_skipped = info->skippedFrames;
     // Longer numbers need wider boxes.

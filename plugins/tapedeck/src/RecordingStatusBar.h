@@ -71,7 +71,13 @@ private:
     // The four numbers' texts, in their long or short forms.
     void setCountTexts(bool shortForms);
 
-    enum class EFit { Roomy, Tight, StateIconOnly, ShortNames };
+    enum class EFit
+    {
+        Roomy,
+        Tight,
+        StateIconOnly,
+        ShortNames
+    };
 
     QLabel* m_recordedLabel = nullptr;
     QLabel* m_bufferLabel = nullptr;

@@ -297,9 +297,9 @@ TEST(RecordingStatusBar, BoxesShowTheirWholeTextsOrGiveWayFromTheRightInEveryLan
         window.show();
         RecordingStatusBar::StatusInfo info{123456, 50, 100, 4321, ERecordingState::Started, 98765};
         bar.update(&info);
-        const QString recordedLong = QCoreApplication::translate("Plugin::Tapedeck::Internal::RecordingStatusBar",
-                                                                 " Recorded frames %1 ")
-                                         .arg(info.recordedFrames);
+        const QString recordedLong =
+            QCoreApplication::translate("Plugin::Tapedeck::Internal::RecordingStatusBar", " Recorded frames %1 ")
+                .arg(info.recordedFrames);
         const QList<QLabel*> boxes = bar.findChildren<QLabel*>();
         const auto box = [&](const QString& text) -> QLabel* {
             for (QLabel* label : boxes)
