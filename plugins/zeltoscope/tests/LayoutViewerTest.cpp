@@ -633,8 +633,8 @@ TEST_F(LayoutViewer, SidePanesAfterARestartRecordingSettingsOpensWhole)
         const int helpBottom = help->mapTo(scroll->widget(), QPoint(0, help->height())).y();
         std::cout << when << ": Recording Settings " << recording->height() << " high, asks "
                   << recording->sizeHint().height() << ", shows " << shown << " of " << scroll->widget()->height()
-                  << ", controls end at " << bottom << ", Get help at " << helpBottom << ", middle "
-                  << middle->height() << " of " << window()->height() << std::endl;
+                  << ", controls end at " << bottom << ", Get help at " << helpBottom << ", middle " << middle->height()
+                  << " of " << window()->height() << std::endl;
         EXPECT_TRUE(help->isVisibleTo(recording)) << when;
         EXPECT_GE(shown, helpBottom) << when << ": Get help out of view";
         EXPECT_GE(shown, bottom) << when << ": a control out of view";
