@@ -162,6 +162,9 @@ void RecordingStatusBar::fitBoxes()
     QHash<const QLabel*, int> widths;
     int used = 0;
     for (EFit fit : {EFit::Roomy, EFit::Tight, EFit::StateIconOnly, EFit::ShortNames}) {
+        // A bar not on the screen has no width to give way to yet: its
+        // boxes keep their whole forms until it shows.
+        const bool last = fit == EFit::ShortNames || !isVisible();
         const bool shortForms = fit == EFit::ShortNames;
         setCountTexts(shortForms);
         const bool iconOnly = fit >= EFit::StateIconOnly;
@@ -179,7 +182,7 @@ void RecordingStatusBar::fitBoxes()
             widths[box] = fit == EFit::Roomy ? widest : text;
             used += kSpacing + widths[box];
         }
-        if (used <= width())
+        if (last || used <= width())
             break;
     }
     used = kLead + m_stateLabel->sizeHint().width();

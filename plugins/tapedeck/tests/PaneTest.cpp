@@ -204,7 +204,6 @@ TEST(RecordingPane, ThePlaybackRateTakesADecimalPointOrTheLocalesComma)
 TEST(RecordingStatusBar, ShowsCountsUsageAndState)
 {
     RecordingStatusBar bar;
-    bar.resize(2500, 30);
     struct Case
     {
         quint64 recorded, queued, capacity, dropped;
