@@ -70,15 +70,14 @@ RecordingStatusBar::RecordingStatusBar(QWidget* parent) : QStatusBar(parent)
                                                           {m_skippedLabel, m_skippedShort.arg(999)}};
     for (const auto& sample : shortSamples) {
         m_roomyLong.insert(sample.first, sample.first->minimumWidth());
-        sample.first->setText(sample.second);
         m_roomyShort.insert(sample.first, textWidth(sample.first, sample.second));
-        sample.first->clear();
     }
     m_stateIconOnly = true;
     SetStatusText(ERecordingState::Started, false);
     m_stateIconWidth = m_stateLabel->sizeHint().width();
     m_stateIconOnly = false;
     m_stateLabel->clear();
+    m_stateLabel->setToolTip(QString());
     m_minimumWidth = kLead + m_stateIconWidth + kSpacing + m_roomyShort.value(m_recordedLabel);
     // The frames lost (dropped, skipped) stay beside the recorded ones: in
     // a narrow window the buffer's fill gives way first.
