@@ -37,9 +37,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 #include <sys/stat.h>
@@ -553,5 +555,67 @@ TEST(Wizard, AGrabSaysWhatFailedAndWaitsForACameraStillStreaming)
     EXPECT_TRUE(chart.model.LastGrabFailure().isEmpty());
     chart.model.StopGrab();
     chart.model.Close();
+    chart.control->close();
+}
+
+// The main window grabs, the calibrator takes the camera, grabs on its own
+// and gives it back: the count the main window shows is its own grab's and
+// does not go back to the calibrator's smaller one (its frames are numbered
+// from one again), neither from the calibrator's last frames still on their
+// way nor from the camera's report when no frame has come for a while.
+TEST(Wizard, TheMainWindowsCountDoesNotGoBackWhenTheCalibratorGivesTheCameraBack)
+{
+    SChartCamera chart;
+    ASSERT_TRUE(chart.info);
+    ASSERT_TRUE(chart.control->open(chart.info, false));
+    QSharedPointer<Plugin::DeviceRoster::ICamera> camera = chart.control->tryLock(chart.info);
+    ASSERT_TRUE(camera);
+    ASSERT_TRUE(chart.control->unlock(camera));
+    qint64 shown = 0, latest = 0;
+    bool wentBack = false;
+    QObject::connect(&chart.pool, &Internal::CDeviceRoster::cameraStatisticUpdated, &chart.pool,
+                     [&](CameraInfoPtr, qint64 grabbed, qint64, double, uint64_t, CCompressionStatistic) {
+                         wentBack = wentBack || grabbed < shown;
+                         shown = std::max(shown, grabbed);
+                         latest = grabbed;
+                     });
+    // The camera's report of a grab gone quiet: from the GUI thread, with the
+    // number of the last frame the grab thread told.
+    std::atomic<qint64> lastFrame{0};
+    bool quietAfterCalibrator = false, calibrating = false;
+    QObject::connect(
+        camera.data(), &Plugin::DeviceRoster::ICamera::cameraStatisticChanged, &chart.pool,
+        [&](qint64 number, qint64, double, uint64_t, CCompressionStatistic) {
+            if (QThread::currentThread() != qApp->thread())
+                lastFrame = number;
+            else if (calibrating && number == lastFrame)
+                quietAfterCalibrator = true;
+        },
+        Qt::DirectConnection);
+
+    // The main window's grab runs ahead of what the calibrator will grab.
+    chart.pool.startGrabbing(chart.info);
+    ASSERT_TRUE(waitFor([&] { return shown >= 40; }, 120000)) << shown;
+    chart.pool.stopGrabbing(chart.info);
+    ASSERT_TRUE(waitFor([&] { return !chart.pool.isCameraGrabbing(chart.info); }));
+    const qint64 mainCount = shown;
+
+    ASSERT_TRUE(chart.model.Open(chart.info));
+    QImage image;
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(chart.model.GrabImage(image, false)) << chart.model.LastGrabFailure().toStdString();
+    calibrating = true;
+    ASSERT_LT(lastFrame.load(), mainCount) << "the calibrator grabbed fewer frames than the main window";
+    chart.model.StopGrab();
+    chart.model.Close();
+    ASSERT_TRUE(waitFor([&] { return quietAfterCalibrator; }, 120000));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(wentBack);
+    EXPECT_EQ(shown, mainCount);
+
+    // The next grab of the main window is counted again from its start.
+    chart.pool.startGrabbing(chart.info);
+    EXPECT_TRUE(waitFor([&] { return latest > 0 && latest < mainCount; }, 120000)) << latest;
+    chart.pool.stopGrabbing(chart.info);
     chart.control->close();
 }

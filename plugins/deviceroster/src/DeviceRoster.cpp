@@ -48,8 +48,27 @@ public:
     }
 
     // Signals delivered while the camera is locked are dropped, also those
-    // sent before the lock.
-    void setRelaying(bool relaying) { m_relaying = relaying; }
+    // sent before the lock. A camera given back stopped: the figures of the
+    // grab its holder made (numbered from one, still on their way or told
+    // once the grab has gone quiet) are not the pool's, whose next grab
+    // brings its own.
+    void setRelaying(bool relaying, bool grabbing = false)
+    {
+        m_holdersFigures = !relaying || !grabbing;
+        m_relaying = relaying;
+    }
+    void grabStarts()
+    {
+        if (m_relaying)
+            m_holdersFigures = false;
+        relay(&CDeviceRoster::cameraGrabStart);
+    }
+    template <typename... Args>
+    void relayFigures(Args... args) const
+    {
+        if (!m_holdersFigures)
+            relay(&CDeviceRoster::cameraStatisticUpdated, args...);
+    }
 
     // The pool is going: later signals are dropped. The relay itself stays
     // with its camera. Deleting it would disconnect it while a held camera
@@ -133,6 +152,7 @@ private:
     std::atomic<CDeviceRoster*> m_pool;
     ICamera* const m_camera;
     std::atomic<bool> m_relaying{true};
+    std::atomic<bool> m_holdersFigures{false};
     std::mutex m_resultsMutex;
     std::deque<Zelto::CGrabResultPtr> m_results;
 };
@@ -183,7 +203,7 @@ void CDeviceRoster::connectRelays(ICamera* camera)
     for (auto it = m_relays.begin(); it != m_relays.end();)
         it = it.value() ? std::next(it) : m_relays.erase(it);
     m_relays.insert(camera, relay);
-    connect(camera, &ICamera::cameraGrabStart, relay, [relay] { relay->relay(&CDeviceRoster::cameraGrabStart); });
+    connect(camera, &ICamera::cameraGrabStart, relay, [relay] { relay->grabStarts(); });
     connect(camera, &ICamera::cameraGrabStarted, relay, [relay] { relay->relay(&CDeviceRoster::cameraGrabStarted); });
     connect(camera, &ICamera::cameraGrabStopped, relay, [relay] { relay->relay(&CDeviceRoster::cameraGrabStopped); });
     connect(camera, &IDevice::deviceClosed, relay, [relay] { relay->passOnOpenState(false); });
@@ -194,7 +214,7 @@ void CDeviceRoster::connectRelays(ICamera* camera)
     connect(camera, &ICamera::cameraImageGrabFailed, relay, [relay] { relay->passOnFailure(); });
     connect(camera, &ICamera::cameraStatisticChanged, relay,
             [relay](qint64 grabbed, qint64 failed, double fps, uint64_t bps, CCompressionStatistic compression) {
-                relay->relay(&CDeviceRoster::cameraStatisticUpdated, grabbed, failed, fps, bps, compression);
+                relay->relayFigures(grabbed, failed, fps, bps, compression);
             });
     // Stays connected while the camera is locked: a lost camera leaves the
     // pool either way.
@@ -204,10 +224,10 @@ void CDeviceRoster::connectRelays(ICamera* camera)
     });
 }
 
-void CDeviceRoster::setRelaying(ICamera* camera, bool relaying)
+void CDeviceRoster::setRelaying(ICamera* camera, bool relaying, bool grabbing)
 {
     if (CCameraRelay* relay = m_relays.value(camera).data())
-        relay->setRelaying(relaying);
+        relay->setRelaying(relaying, grabbing);
 }
 
 QSharedPointer<IDevice> CDeviceRoster::createDevice(BaseInfoPtr info)
@@ -333,11 +353,12 @@ QSharedPointer<ICamera> CDeviceRoster::tryLock(CameraInfoPtr info)
 
 bool CDeviceRoster::unlock(QSharedPointer<ICamera> camera)
 {
+    const bool grabbing = camera && camera->isGrabbing();
     {
         std::lock_guard<std::recursive_mutex> lock(m_mutex);
         if (!camera || !isCameraOpenExclusive(camera->getInfo().dynamicCast<ICameraInfo>()))
             return false;
-        setRelaying(camera.data(), true);
+        setRelaying(camera.data(), true, grabbing);
         m_listLockedCameras.removeOne(camera);
     }
     emit cameraAttached(camera->getInfo().dynamicCast<ICameraInfo>());

@@ -85,7 +85,8 @@ private:
     QSharedPointer<ICamera> availableCamera(const CameraInfoPtr& info) const;
     void connectRelays(ICamera* camera);
     // Whether the camera's signals are passed on (not while it is locked).
-    void setRelaying(ICamera* camera, bool relaying);
+    // A camera given back while it grabs goes on telling its figures.
+    void setRelaying(ICamera* camera, bool relaying, bool grabbing = false);
 
     QList<QSharedPointer<ICamera>> m_listLockedCameras;
     // The relay of each camera (a child of the camera), under the pool's lock.

@@ -306,6 +306,7 @@ TEST_F(CameraPoolTest, ALockedCameraLeavesTheSharedTrafficUntilUnlocked)
 // one would walk all the connections into the pool (nine a camera, known
 // cameras included), once for each signal of each frame of each camera.
 // A locked camera's signals are dropped, also those sent before the lock.
+// Given back, its figures come again from its next grab on.
 TEST_F(CameraPoolTest, EachCameraIsRelayedOnItsOwnAndNotWhileLocked)
 {
     constexpr int count = 40;
@@ -345,7 +346,12 @@ TEST_F(CameraPoolTest, EachCameraIsRelayedOnItsOwnAndNotWhileLocked)
     emit cameras[7]->cameraStatisticChanged(2, 0, 1.0, 1, CCompressionStatistic());
     QCoreApplication::processEvents();
     EXPECT_EQ(relayed.size(), count) << "nothing of a locked camera";
+    // Given back stopped: the figures of the holder's grab are not the
+    // pool's; those of the next grab are.
     ASSERT_TRUE(pool->unlock(held));
+    emit cameras[7]->cameraStatisticChanged(2, 0, 0.0, 0, CCompressionStatistic());
+    EXPECT_EQ(relayed.size(), count) << "nothing of the holder's grab";
+    emit cameras[7]->cameraGrabStart();
     emit cameras[7]->cameraStatisticChanged(3, 0, 1.0, 1, CCompressionStatistic());
     ASSERT_EQ(relayed.size(), count + 1);
     EXPECT_EQ(relayed.last(), locked);

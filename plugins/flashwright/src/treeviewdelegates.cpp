@@ -18,6 +18,10 @@ using Entity::CFirmwareUpdateEntity;
 
 namespace {
 
+// What an icon-and-text panel needs beside its icon and text: its left
+// margin, the spacing between the two and a little room at the right.
+constexpr int PanelTextInset = 37;
+
 void applyDelegatePalette(QWidget* widget)
 {
     QPalette palette = widget->palette();
@@ -384,8 +388,15 @@ void CTreeViewLabelDelegate::paint(QPainter* painter, const QStyleOptionViewItem
 QSize CTreeViewLabelDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
-    if (QPointer<CFirmwareUpdateEntity> entity = getEntityFromModel(index))
+    if (QPointer<CFirmwareUpdateEntity> entity = getEntityFromModel(index)) {
         size.setHeight(listedRowHeight(entity, index));
+        // The text as it is painted: in the label's font, bold while its
+        // camera is updated, indented but in the first column.
+        QFont font = m_label->font();
+        font.setWeight(75);
+        size.setWidth(QFontMetrics(font).horizontalAdvance(entity->getData(index.column()).toString())
+                      + (index.column() == 0 ? 0 : 11) + 15);
+    }
     return size;
 }
 
@@ -458,7 +469,7 @@ void CTreeViewIconTextDelegate::paintPanel(QPainter* painter, const QStyleOption
     QFont font = m_textLabel->font();
     font.setWeight(bold ? 75 : 50);
     m_textLabel->setFont(font);
-    const int elide = option.rect.width() - m_iconLabel->width() - 37;
+    const int elide = option.rect.width() - m_iconLabel->width() - PanelTextInset;
     // Rich text ("<b>Failed</b>") is elided as a whole.
     m_textLabel->setText(text.startsWith(QLatin1String("<b>")) ? text : elided(m_textLabel, text, elide));
     m_panel->resize(option.rect.size());
@@ -467,6 +478,23 @@ void CTreeViewIconTextDelegate::paintPanel(QPainter* painter, const QStyleOption
     render(m_panel, painter, option, first ? QPoint(0, 4) : QPoint(0, 0),
            first ? QSize(option.rect.width(), option.rect.height() - 4) : option.rect.size());
     drawDecoration(painter, option, entity, false);
+}
+
+int CTreeViewIconTextDelegate::panelWidth(const QString& text, bool bold) const
+{
+    QFont font = m_textLabel->font();
+    font.setWeight(bold ? 75 : 50);
+    return QFontMetrics(font).horizontalAdvance(text) + m_iconLabel->width() + PanelTextInset;
+}
+
+QSize CTreeViewStatusDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (entityFromIndex(index))
+        size.setWidth(qMax(size.width(),
+                           qMax(panelWidth(tr("Updating"), true),
+                                qMax(panelWidth(tr("Complete"), false), panelWidth(tr("Waiting"), false)))));
+    return size;
 }
 
 void CTreeViewStatusDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -91,6 +91,8 @@ public:
 protected:
     void paintPanel(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
                     const QString& iconPath, const QString& text, bool bold) const;
+    // The width the panel needs to show the text whole beside the icon.
+    int panelWidth(const QString& text, bool bold) const;
 
 private:
     QWidget* m_panel;
@@ -104,6 +106,9 @@ class CTreeViewStatusDelegate : public CTreeViewIconTextDelegate
 public:
     explicit CTreeViewStatusDelegate(QObject* parent) : CTreeViewIconTextDelegate(parent) {}
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // As wide as the widest of the states, so that the column does not cut
+    // one when the state changes.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
 class CTreeViewResultDelegate : public CTreeViewIconTextDelegate

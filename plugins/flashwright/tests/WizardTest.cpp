@@ -400,6 +400,25 @@ TEST_F(Wizard, SecondOfThreeFailsTheFirstIsUpdatedAndTheThirdSkipped)
             && child<QProgressBar>(page4(), "progressBar")->value() > 0;
     }));
     EXPECT_EQ(child<QLabel>(page4(), "progressIndicatorLabel")->text(), "1/3");
+    // In the dialog's default size the state and the names show whole, as
+    // they are painted (bold, in the tree's small font, beside the state's
+    // icon), none cut while another column has room.
+    {
+        auto* view = child<QTreeView>(page4(), "cameraTreeView");
+        QFont font = view->font();
+        font.setPointSize(8);
+        font.setWeight(75);
+        const QFontMetrics bold(font);
+        EXPECT_GE(view->columnWidth(CFirmwareUpdateEntity::UpdateStatus) - 14 - 37,
+                  bold.horizontalAdvance(QStringLiteral("Updating")))
+            << "Details " << view->columnWidth(CFirmwareUpdateEntity::UpdateStatus);
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            const QModelIndex name = view->model()->index(row, 0);
+            const int indent = view->visualRect(name).left() - view->header()->sectionViewportPosition(0);
+            EXPECT_GE(view->columnWidth(0) - indent - 15, bold.horizontalAdvance(name.data().toString()))
+                << name.data().toString().toStdString() << " in " << view->columnWidth(0);
+        }
+    }
     saveScreenshot(page4(), QStringLiteral("wizard_4_updating"));
 
     ASSERT_TRUE(waitFor([this] { return page5()->isVisible(); }, 90000));

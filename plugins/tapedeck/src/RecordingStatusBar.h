@@ -60,11 +60,24 @@ private slots:
 private:
     QLabel* createLabel(const QString& sampleText, Qt::Alignment alignment, int minimumWidth, bool framed);
     QLabel* createStateLabel(const QString& sampleText, Qt::Alignment alignment);
-    // Shows the number boxes that fit the bar's width beside the whole state
-    // text with their whole texts; those that do not are hidden from the
-    // right (skipped, dropped, buffer usage), so that no box is shown cut off
-    // or over another. The recorded frames always show.
+    // Fits the boxes into the bar's width, each with its whole text. Where
+    // not all fit, they give way step by step until they do: the number
+    // boxes become as wide as their texts (rather than their widest), the
+    // state shows its icon only (its text in the tool tip), the numbers are
+    // named shortly ("Dropped 12"), and at last number boxes are hidden from
+    // the right (buffer usage, skipped, dropped). The recorded frames always
+    // show.
     void fitBoxes();
+    // The four numbers' texts, in their long or short forms.
+    void setCountTexts(bool shortForms);
+
+    enum class EFit
+    {
+        Roomy,
+        Tight,
+        StateIconOnly,
+        ShortNames
+    };
 
     QLabel* m_recordedLabel = nullptr;
     QLabel* m_bufferLabel = nullptr;
@@ -78,6 +91,22 @@ private:
     QString m_bufferTemplate;
     QString m_droppedTemplate;
     QString m_skippedTemplate;
+    QString m_recordedShort;
+    QString m_bufferShort;
+    QString m_droppedShort;
+    QString m_skippedShort;
+    quint64 m_recorded = 0;
+    double m_usage = 0;
+    quint64 m_dropped = 0;
+    quint64 m_skipped = 0;
+    bool m_counted = false;
+    bool m_stateIconOnly = false;
+    int m_stateIconWidth = 0;
+    // A box's widest width so far in the long and the short forms (texts of
+    // more digits widen it for good where there is room).
+    QHash<const QLabel*, int> m_roomyLong;
+    QHash<const QLabel*, int> m_roomyShort;
+    int m_minimumWidth = 0;
     quint64 m_framesLeft = 0;
     QHash<int, QString> m_stateTexts;
     QHash<int, QString> m_stateIcons;

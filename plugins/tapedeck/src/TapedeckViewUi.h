@@ -99,6 +99,9 @@ public:
 
     static void alignRight(QAbstractSpinBox* box) { box->setAlignment(Qt::AlignRight | Qt::AlignVCenter); }
 
+    // The groups are as tall as their controls (the spacers only keep the
+    // controls at the top of a taller row), so that the pane shows them all
+    // where the image keeps half the height.
     void setupUi(QWidget* view)
     {
         view->resize(1517, 380);
@@ -115,7 +118,7 @@ public:
         flowLayout = new CFlowLayout(containingFrame, -1, -1, -1);
 
         // Video
-        videoWidget = group("videoWidget", 400, 180, QSizePolicy::Preferred);
+        videoWidget = group("videoWidget", 400, 0, QSizePolicy::Preferred);
         verticalLayout = new QVBoxLayout(videoWidget);
         rbVideo = new QRadioButton(tr("Video"), videoWidget);
         rbVideo->setObjectName(QStringLiteral("rbVideo"));
@@ -162,10 +165,10 @@ public:
         videoQuality->setRange(0, 100);
         gridLayout_6->addWidget(videoQuality, 3, 1);
         verticalLayout->addWidget(widget);
-        verticalLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+        verticalLayout->addItem(new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
         // Image sequence
-        imageWidget = group("imageWidget", 400, 160, QSizePolicy::Preferred);
+        imageWidget = group("imageWidget", 400, 0, QSizePolicy::Preferred);
         gridLayout_3 = new QGridLayout(imageWidget);
         rbImages = new QRadioButton(tr("Sequence of still images"), imageWidget);
         rbImages->setObjectName(QStringLiteral("rbImages"));
@@ -189,7 +192,7 @@ public:
         gridLayout_3->addWidget(queueBufferSize, 3, 2);
         label_6 = new QLabel(tr("frame(s)"), imageWidget);
         gridLayout_3->addWidget(label_6, 3, 3);
-        gridLayout_3->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 4, 2);
+        gridLayout_3->addItem(new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 4, 2);
 
         // Sampling
         samplingWidget = group("samplingWidget", 400, 0, QSizePolicy::Preferred);
@@ -217,7 +220,7 @@ public:
         stopSamplingLimitUnit = new QComboBox(samplingWidget);
         stopSamplingLimitUnit->setObjectName(QStringLiteral("stopSamplingLimitUnit"));
         gridLayout_4->addWidget(stopSamplingLimitUnit, 1, 2);
-        gridLayout_4->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 1);
+        gridLayout_4->addItem(new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 1);
 
         // Output
         outputWidget = group("outputWidget", 400, 60, QSizePolicy::MinimumExpanding);
@@ -231,7 +234,7 @@ public:
         outputFolderButton->setObjectName(QStringLiteral("outputFolderButton"));
         outputFolderButton->setMaximumWidth(35);
         gridLayout_5->addWidget(outputFolderButton, 0, 2);
-        gridLayout_5->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0, 1, 3);
+        gridLayout_5->addItem(new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0, 1, 3);
         getHelp = new QLabel(tr("<html><head/><body><p><a href=\"help\"><span style=\" text-decoration: underline; "
                                 "color:#0000ff;\">Get help</span></a></p></body></html>"),
                              outputWidget);

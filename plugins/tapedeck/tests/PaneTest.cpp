@@ -278,10 +278,12 @@ TEST(RecordingStatusBar, BoxesStayShownWholeAndBoundedForHundredsOfUpdates)
     }
 }
 
+// The image window sets the bar's width, narrower than all its boxes beside a
+// docked pane on a small screen: the four counts stay, whole, as long as they
+// can (the state gives way to its icon first, then the counts' names grow
+// short), and then give way from the right.
 TEST(RecordingStatusBar, BoxesShowTheirWholeTextsOrGiveWayFromTheRightInEveryLanguage)
 {
-    // The image window sets the bar's width, narrower than all its boxes
-    // beside a docked pane on a small screen.
     for (const char* language : {"en", "zh", "ja", "ko"}) {
         QTranslator translator;
         if (QLatin1String(language) != QLatin1String("en")) {
@@ -294,6 +296,9 @@ TEST(RecordingStatusBar, BoxesShowTheirWholeTextsOrGiveWayFromTheRightInEveryLan
         window.show();
         RecordingStatusBar::StatusInfo info{123456, 50, 100, 4321, ERecordingState::Started, 98765};
         bar.update(&info);
+        const QString recordedLong =
+            QCoreApplication::translate("Plugin::Tapedeck::Internal::RecordingStatusBar", " Recorded frames %1 ")
+                .arg(info.recordedFrames);
         const QList<QLabel*> boxes = bar.findChildren<QLabel*>();
         const auto box = [&](const QString& text) -> QLabel* {
             for (QLabel* label : boxes)
@@ -328,12 +333,16 @@ TEST(RecordingStatusBar, BoxesShowTheirWholeTextsOrGiveWayFromTheRightInEveryLan
                 left = label->geometry().right();
                 ++count;
             }
-            // The state's text stays whole where the bar has room for it and
-            // the recorded frames: the other boxes give way to it.
-            if (width >= state->sizeHint().width() + order.first()->width() + 20) {
-                EXPECT_GE(state->width(), state->sizeHint().width())
-                    << language << " at " << width << ": " << bar.stateText().toStdString();
+            // The state is told whole, in the box or, where the counts need
+            // its room, in its tool tip.
+            const bool stateInBox = state->toolTip().isEmpty();
+            EXPECT_GE(state->width(), state->sizeHint().width()) << language << " at " << width;
+            if (!stateInBox) {
+                EXPECT_FALSE(bar.stateText().contains(state->toolTip())) << language << " at " << width;
             }
+            const bool shortNames = !bar.recordedText().startsWith(recordedLong);
+            EXPECT_TRUE(count == 4 || shortNames) << language << " at " << width << ": short names before hiding";
+            EXPECT_TRUE(!shortNames || !stateInBox) << language << " at " << width << ": the state goes first";
             return count;
         };
         for (ERecordingState recordingState : {ERecordingState::Started, ERecordingState::Paused}) {
@@ -342,10 +351,25 @@ TEST(RecordingStatusBar, BoxesShowTheirWholeTextsOrGiveWayFromTheRightInEveryLan
             state = box(bar.stateText());
             ASSERT_TRUE(state) << language;
             EXPECT_EQ(shown(2500), 4) << language;
-            for (int width : {700, 600, 520, 450, 380, 300})
-                EXPECT_GE(shown(width), 1) << language;
-            EXPECT_LT(shown(380), 4) << language;
+            EXPECT_TRUE(state->toolTip().isEmpty()) << language << ": the state's text where there is room";
+            // The four counts need no more than their own widths: the
+            // state's text does not push one out.
+            int counts = 3 * 6;
+            for (QLabel* label : order)
+                counts += label->width();
+            EXPECT_EQ(shown(counts + 40), 4) << language << " at " << counts + 40;
+            // Narrowing step by step, down to the bar's least width.
+            int last = 4;
+            const int least = bar.minimumSizeHint().width();
+            for (int width = 1200; width > least; width -= 15) {
+                const int now = shown(width);
+                EXPECT_GE(now, 1) << language << " at " << width;
+                EXPECT_LE(now, last) << language << " at " << width;
+                last = now;
+            }
+            EXPECT_LT(shown(least), 4) << language;
             EXPECT_EQ(shown(2500), 4) << language;
+            EXPECT_TRUE(state->toolTip().isEmpty()) << language;
         }
         QCoreApplication::removeTranslator(&translator);
     }

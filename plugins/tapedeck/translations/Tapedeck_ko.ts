@@ -378,16 +378,32 @@ Try another codec or change the pixel format or image size.</source>
 <context>
     <name>Plugin::Tapedeck::Internal::RecordingStatusBar</name>
     <message>
+        <source> Buffer %1 % </source>
+        <translation> 버퍼 %1 % </translation>
+    </message>
+    <message>
         <source> Buffer usage %1 % </source>
         <translation> 버퍼 사용률 %1 % </translation>
+    </message>
+    <message>
+        <source> Dropped %1 </source>
+        <translation> 버림 %1 </translation>
     </message>
     <message>
         <source> Dropped frames %1 </source>
         <translation> 버린 프레임 %1 </translation>
     </message>
     <message>
+        <source> Recorded %1 </source>
+        <translation> 녹화 %1 </translation>
+    </message>
+    <message>
         <source> Recorded frames %1 </source>
         <translation> 녹화한 프레임 %1 </translation>
+    </message>
+    <message>
+        <source> Skipped %1 </source>
+        <translation> 건너뜀 %1 </translation>
     </message>
     <message>
         <source> Skipped by sampling %1 </source>

@@ -378,16 +378,32 @@ Try another codec or change the pixel format or image size.</source>
 <context>
     <name>Plugin::Tapedeck::Internal::RecordingStatusBar</name>
     <message>
+        <source> Buffer %1 % </source>
+        <translation> 缓冲区 %1 % </translation>
+    </message>
+    <message>
         <source> Buffer usage %1 % </source>
         <translation> 缓冲区使用率 %1 % </translation>
+    </message>
+    <message>
+        <source> Dropped %1 </source>
+        <translation> 丢弃 %1 </translation>
     </message>
     <message>
         <source> Dropped frames %1 </source>
         <translation> 丢弃帧数 %1 </translation>
     </message>
     <message>
+        <source> Recorded %1 </source>
+        <translation> 已录制 %1 </translation>
+    </message>
+    <message>
         <source> Recorded frames %1 </source>
         <translation> 已录制帧数 %1 </translation>
+    </message>
+    <message>
+        <source> Skipped %1 </source>
+        <translation> 跳过 %1 </translation>
     </message>
     <message>
         <source> Skipped by sampling %1 </source>

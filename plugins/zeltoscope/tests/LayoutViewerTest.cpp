@@ -605,6 +605,53 @@ TEST_F(LayoutViewer, FirstStartSidePanesOpenedFromTheWindowMenuKeepTheColumns)
     EXPECT_GE(middle->height(), window()->height() / 2 - 2) << "the image lost half the height";
 }
 
+// The viewer started again on the layout the side panes' test saved, with
+// Recording Settings open at its end: the pane opens with every control and
+// its "Get help" in view, as it comes back and when opened again from the
+// Window menu, as far as the image keeps half the height.
+TEST_F(LayoutViewer, SidePanesAfterARestartRecordingSettingsOpensWhole)
+{
+    ASSERT_TRUE(QSettings().contains(C_WINDOWSTATE_PANELS)) << "the first run saved no layout";
+    ASSERT_TRUE(startCamera(0));
+    auto windows = service<HX::IWindowService>();
+    QDockWidget* recording = windows->dockPanel(Core::CId("Tapedeck.Widget.Settings"));
+    ASSERT_TRUE(recording);
+    QWidget* middle = windows->documentArea();
+    const auto inView = [&](const char* when) {
+        settle();
+        auto* scroll = recording->findChild<QScrollArea*>();
+        ASSERT_TRUE(scroll && scroll->widget()) << when;
+        auto* help = scroll->widget()->findChild<QWidget*>(QStringLiteral("getHelp"));
+        auto* folder = scroll->widget()->findChild<QWidget*>(QStringLiteral("outputFolder"));
+        ASSERT_TRUE(help && folder) << when;
+        const int shown = scroll->viewport()->height() - scroll->widget()->mapTo(scroll->viewport(), QPoint()).y();
+        int bottom = 0;
+        for (QWidget* control : scroll->widget()->findChildren<QWidget*>())
+            if (control->isVisibleTo(scroll->widget()) && !control->inherits("QGroupBox")
+                && control->parentWidget() != scroll->widget())
+                bottom = qMax(bottom, control->mapTo(scroll->widget(), QPoint(0, control->height())).y());
+        const int helpBottom = help->mapTo(scroll->widget(), QPoint(0, help->height())).y();
+        std::cout << when << ": Recording Settings " << recording->height() << " high, asks "
+                  << recording->sizeHint().height() << ", shows " << shown << " of " << scroll->widget()->height()
+                  << ", controls end at " << bottom << ", Get help at " << helpBottom << ", middle " << middle->height()
+                  << " of " << window()->height() << std::endl;
+        EXPECT_TRUE(help->isVisibleTo(recording)) << when;
+        EXPECT_GE(shown, helpBottom) << when << ": Get help out of view";
+        EXPECT_GE(shown, bottom) << when << ": a control out of view";
+        EXPECT_GE(middle->height(), window()->height() / 2 - 2) << when << ": the image lost half the height";
+    };
+    ASSERT_TRUE(waitFor([&] { return recording->isVisible(); })) << "the pane open at the end is not back";
+    inView("restored");
+    saveScreenshot(window(), picture("restart-recording-settings"));
+    ASSERT_TRUE(chooseFromWindowMenu(recording->windowTitle()));
+    ASSERT_TRUE(waitFor([&] { return !recording->isVisible(); }));
+    settle();
+    ASSERT_TRUE(chooseFromWindowMenu(recording->windowTitle()));
+    ASSERT_TRUE(waitFor([&] { return recording->isVisible(); }));
+    inView("opened again");
+    saveScreenshot(window(), picture("restart-recording-settings-again"));
+}
+
 // Side panes opened through the Window menu while Devices is in front of its
 // tabs, as it stays when a user opens a camera with a double click there: the
 // share of the middle narrows no side column below the size hint of a panel
