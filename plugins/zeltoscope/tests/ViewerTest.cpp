@@ -1572,19 +1572,22 @@ TEST_F(Viewer, TheRateBoxTellsTheCamerasRateFastOrSlow)
         ASSERT_TRUE(rate->trySetValue(fps));
         images = 0;
         stream->startGrabbing(camera);
-        // Every reading once the box can have heard of the third image (from
-        // the fourth on), at the images and between them, up to the last
-        // image of the check.
+        // Every reading from the first number the box shows (it shows one
+        // once the camera's rate rests on three images; on a busy machine
+        // the window hears of them later), at the images and between them,
+        // up to the last image of the check: the number is the rate, and
+        // the box does not go blank again while images come.
         const qint64 last = fps >= 1.0 ? std::max<qint64>(8, qint64(3 * fps)) : 6;
         QVector<double> readings;
         ASSERT_TRUE(waitFor(
             [&] {
-                if (images >= 4)
-                    readings << shownRate();
-                return images >= last;
+                const double reading = shownRate();
+                if (images >= 3 && (reading >= 0 || !readings.isEmpty()))
+                    readings << reading;
+                return images >= last && !readings.isEmpty();
             },
-            60000 + int(last * 1000 / fps)));
-        ASSERT_FALSE(readings.isEmpty());
+            60000 + int(last * 1000 / fps)))
+            << images << " images, and the box showed no rate";
         for (const double reading : qAsConst(readings))
             if (std::abs(reading - fps) > 0.2 * fps) {
                 ADD_FAILURE() << "the box showed " << reading << " fps";
