@@ -112,7 +112,9 @@ protected:
         }
     }
     // Camera `index` of the emulated ones, opened and grabbing.
-    bool startCamera(int index) const
+    // Opens the emulated camera of that index, active, in an image window;
+    // null where it cannot.
+    DR::CameraInfoPtr openCamera(int index) const
     {
         QList<DR::CameraInfoPtr> cameras;
         waitFor([&] {
@@ -124,14 +126,23 @@ protected:
             return cameras.size() > index;
         });
         if (cameras.size() <= index || !handler()->openZeltoscopeControlledDevice(cameras.at(index), false))
+            return {};
+        service<DR::ICameraStatusService>()->setActiveDevice(cameras.at(index));
+        if (!waitFor([&] { return frontImageWindow(); }))
+            return {};
+        return cameras.at(index);
+    }
+    bool startCamera(int index) const
+    {
+        const DR::CameraInfoPtr camera = openCamera(index);
+        if (!camera)
             return false;
         auto status = service<DR::ICameraStatusService>();
-        status->setActiveDevice(cameras.at(index));
         QAction* start = command(A_ZELTOSCOPE_CAMERA_START_GRAB);
         if (!waitFor([&] { return start->isEnabled(); }))
             return false;
         start->trigger();
-        return waitFor([&] { return status->isCameraGrabbing(cameras.at(index)) && frontImageWindow(); });
+        return waitFor([&] { return status->isCameraGrabbing(camera) && frontImageWindow(); });
     }
     // The image window in front in the central area, if one shows.
     QDockWidget* frontImageWindow() const
@@ -612,7 +623,8 @@ TEST_F(LayoutViewer, FirstStartSidePanesOpenedFromTheWindowMenuKeepTheColumns)
 TEST_F(LayoutViewer, SidePanesAfterARestartRecordingSettingsOpensWhole)
 {
     ASSERT_TRUE(QSettings().contains(C_WINDOWSTATE_PANELS)) << "the first run saved no layout";
-    ASSERT_TRUE(startCamera(0));
+    // The camera's image window takes the middle, as after the first run.
+    ASSERT_TRUE(openCamera(0));
     auto windows = service<HX::IWindowService>();
     QDockWidget* recording = windows->dockPanel(Core::CId("Tapedeck.Widget.Settings"));
     ASSERT_TRUE(recording);
