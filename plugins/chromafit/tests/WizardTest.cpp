@@ -593,9 +593,11 @@ TEST(Wizard, TheMainWindowsCountDoesNotGoBackWhenTheCalibratorGivesTheCameraBack
         },
         Qt::DirectConnection);
 
-    // The main window's grab runs ahead of what the calibrator will grab.
+    // The main window's grab runs ahead of what the calibrator will grab
+    // (its three images take some tens of the camera's frames on a busy
+    // machine).
     chart.pool.startGrabbing(chart.info);
-    ASSERT_TRUE(waitFor([&] { return shown >= 40; }, 120000)) << shown;
+    ASSERT_TRUE(waitFor([&] { return shown >= 400; }, 120000)) << shown;
     chart.pool.stopGrabbing(chart.info);
     ASSERT_TRUE(waitFor([&] { return !chart.pool.isCameraGrabbing(chart.info); }));
     const qint64 mainCount = shown;
